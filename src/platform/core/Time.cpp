@@ -1,0 +1,32 @@
+#include "platform/core/Time.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+struct Clock {
+  float delta = 0, unscaledDelta = 0, scale = 1;
+  double time = 0, unscaledTime = 0;
+  long frames = 0;
+} g_clock;
+}  // namespace
+
+float Time::deltaTime() { return g_clock.delta; }
+float Time::unscaledDeltaTime() { return g_clock.unscaledDelta; }
+double Time::time() { return g_clock.time; }
+double Time::unscaledTime() { return g_clock.unscaledTime; }
+float Time::timeScale() { return g_clock.scale; }
+void Time::SetTimeScale(float scale) { g_clock.scale = std::max(0.0f, scale); }
+long Time::frameCount() { return g_clock.frames; }
+
+void Time::Advance(float unscaledSeconds) {
+  g_clock.unscaledDelta = std::max(0.0f, unscaledSeconds);
+  g_clock.delta = g_clock.unscaledDelta * g_clock.scale;
+  g_clock.time += g_clock.delta;
+  g_clock.unscaledTime += g_clock.unscaledDelta;
+  ++g_clock.frames;
+}
+
+void Time::Reset() { g_clock = Clock{}; }
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// Settings: the persistent key-value store for progress and preferences
+// (integers and texts). Values are read and written in memory; Save writes
+// them all in one SQLite transaction, durable once it returns. A corrupt or
+// unreadable file is moved aside with a log line and the game goes on from
+// defaults. Before Open, or after OpenInMemory, nothing reaches the disk.
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace engine {
+
+class Settings {
+ public:
+  static bool Open(const std::filesystem::path& file);  // load the store at file; false: started from defaults
+  static void OpenInMemory();                           // an empty store that is never written (tests)
+  static void Close();                                   // save and let go of the file
+
+  static int GetInt(const std::string& key, int fallback = 0);
+  static void SetInt(const std::string& key, int value);
+  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static bool HasKey(const std::string& key);
+  static void DeleteKey(const std::string& key);
+  static void DeleteAll();
+  static bool Save();  // false (and a log line) when the write failed; memory keeps the values
+};
+
+}  // namespace engine
