@@ -1,0 +1,82 @@
+// Mixer: owns the voices (what each AudioSource is playing and where it is)
+// and renders their sum as interleaved stereo at 48 kHz.
+//
+// Threads: the game changes sources on its main thread while an audio
+// device may call Mix on its own thread. One mutex inside the mixer guards
+// every voice; AudioSource takes it for each call and Mix holds it for one
+// buffer (512 frames on the desktop, well under a millisecond of work), so
+// neither side waits noticeably. Mix neither logs nor allocates once its
+// scratch buffer has grown to the device's buffer size.
+//
+// Level: each voice adds clip * volume (0 while muted); the sum is scaled by
+// the master volume and soft-limited, so it never leaves [-1, 1] however many
+// loud sources play. Below the limiter's knee (above the -3 dBFS our clips
+// peak at) a lone source passes through untouched.
+//
+// Nothing clicks: volume and mute changes glide over 5 ms instead of
+// jumping, so toggling the sound switch while music plays is smooth; and
+// when a sounding source is restarted, stopped or given a new clip, what it
+// was playing fades out over the same 5 ms (its "tail") instead of being cut;
+// a clip that does not open on silence fades in over 5 ms.
+#pragma once
+#include <mutex>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+
+namespace engine {
+
+class Mixer {
+ public:
+  static constexpr int kSampleRate = AudioClip::kSampleRate;
+  static constexpr int kChannels = 2;
+
+  static Mixer& Main();  // the mixer the game's sources and the app's device share; never destroyed
+
+  Mixer();
+  ~Mixer();  // every AudioSource on this mixer must be gone first
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
+
+  // Overwrites frames * 2 floats with the next frames of every playing
+  // voice, advancing them (muted ones too). Bad arguments mix nothing.
+  void Mix(float* interleavedStereo, int frames);
+
+  void SetMasterVolume(float volume);         // clamped to [0, 1]
+  [[nodiscard]] float masterVolume() const;   // 1 unless set
+  [[nodiscard]] int playingCount() const;     // voices playing now, muted ones included
+
+ private:
+  friend class AudioSource;
+
+  struct Voice {
+    ClipPtr clip;
+    int position = 0;  // next frame of the clip to play
+    float volume = 1;
+    float gain = 1;    // what is applied now; glides toward the target
+    bool loop = false;
+    bool mute = false;
+    bool playing = false;
+    bool inUse = false;
+    ClipPtr tailClip;      // what was cut off, fading out
+    int tailPosition = 0;
+    bool tailLoops = false;
+    int tailLeft = 0;      // frames of fade still to play
+    float tailGain = 0;    // gain when it was cut
+    [[nodiscard]] float target() const { return mute ? 0.0f : volume; }
+    void Cut();            // the current sound ends: hand it to the tail
+  };
+
+  int Acquire();             // a fresh voice slot; caller holds mutex_
+  void Release(int slot);    // caller holds mutex_
+  void MixVoice(Voice& voice, int frames);
+  void MixTail(Voice& voice, int frames);
+
+  mutable std::mutex mutex_;
+  std::vector<Voice> voices_;
+  std::vector<int> freeSlots_;
+  std::vector<float> sum_;   // mono scratch; every clip is mono
+  float master_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+// TimeCountdown: the tick of the last ten seconds: a short woodblock (a high
+// tone with an inharmonic overtone that dies almost at once). Short enough
+// that ten in a row never overlap.
+#include "platform/audio/synth/Recipes.h"
+#include "platform/audio/synth/Tone.h"
+
+namespace engine::synth {
+
+Wave TimeCountdown() {
+  static constexpr Partial kTimbre[] = {{1, 1, 0}, {2.76f, 0.35f, 0.006f}, {0.5f, 0.3f, 0.03f}};
+  Wave wave(0.1, false);
+  Tone t;
+  t.frequency = 1650;
+  t.attack = 0.001f;
+  t.hold = 0.004f;
+  t.release = 0.08f;
+  t.decay = 0.016f;
+  t.partials = kTimbre;
+  AddTone(wave, t);
+  return wave;
+}
+
+}  // namespace engine::synth
