@@ -11,15 +11,20 @@ namespace engine {
 
 class Settings {
  public:
-  static bool Open(const std::filesystem::path& file);  // load the store at file; false: started from defaults
+  // Loads the store at file; a missing file is an empty store, made by the
+  // first Save. False: the file was unusable, was moved aside to
+  // "<file>.corrupt-<n>" (logged) and the game starts from defaults.
+  static bool Open(const std::filesystem::path& file);
   static void OpenInMemory();                           // an empty store that is never written (tests)
-  static void Close();                                   // save and let go of the file
+  static void Close();                                   // save, let go of the file and empty the store
 
-  static int GetInt(const std::string& key, int fallback = 0);
+  // A key holds one int or one text; the last Set wins, and reading it as
+  // the other type gives the fallback.
+  [[nodiscard]] static int GetInt(const std::string& key, int fallback = 0);
   static void SetInt(const std::string& key, int value);
-  static std::string GetString(const std::string& key, const std::string& fallback = "");
+  [[nodiscard]] static std::string GetString(const std::string& key, const std::string& fallback = "");
   static void SetString(const std::string& key, const std::string& value);
-  static bool HasKey(const std::string& key);
+  [[nodiscard]] static bool HasKey(const std::string& key);
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();  // false (and a log line) when the write failed; memory keeps the values

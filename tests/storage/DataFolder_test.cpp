@@ -1,0 +1,144 @@
+// DataFolder: the default location follows the XDG rules, names from outside
+// can never leave the folder, and whole files are written and read back
+// without temporary files left behind.
+#include "platform/storage/DataFolder.h"
+
+#include <stdlib.h>
+
+#include <optional>
+
+#include "ScratchFolder.h"
+
+using engine::DataFolder;
+using engine::Debug;
+using engine::LogLevel;
+
+namespace {
+
+class DataFolderTest : public ScratchFolder {
+ protected:
+  void SetUp() override {
+    ScratchFolder::SetUp();
+    ASSERT_TRUE(DataFolder::Init(folder / "data"));
+  }
+};
+
+// Sets or unsets environment variables for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = getenv(name)) old_ = old;
+    if (value != nullptr)
+      setenv(name, value, 1);
+    else
+      unsetenv(name);
+  }
+  ~ScopedEnv() {
+    if (old_)
+      setenv(name_, old_->c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::optional<std::string> old_;
+};
+
+TEST_F(DataFolderTest, DefaultFolderFollowsXdgThenHome) {
+  {
+    ScopedEnv data("XDG_DATA_HOME", "/xdg/data");
+    ScopedEnv home("HOME", "/home/player");
+    EXPECT_EQ(DataFolder::DefaultFolder(), std::filesystem::path("/xdg/data/sparkle-rooms"));
+  }
+  {
+    ScopedEnv data("XDG_DATA_HOME", nullptr);
+    ScopedEnv home("HOME", "/home/player");
+    EXPECT_EQ(DataFolder::DefaultFolder(), std::filesystem::path("/home/player/.local/share/sparkle-rooms"));
+  }
+  {
+    // Relative and empty values are not valid XDG locations.
+    ScopedEnv data("XDG_DATA_HOME", "relative/data");
+    ScopedEnv home("HOME", "/home/player");
+    EXPECT_EQ(DataFolder::DefaultFolder(), std::filesystem::path("/home/player/.local/share/sparkle-rooms"));
+  }
+  {
+    ScopedEnv data("XDG_DATA_HOME", "");
+    ScopedEnv home("HOME", nullptr);
+    EXPECT_TRUE(DataFolder::DefaultFolder().empty());
+  }
+}
+
+TEST_F(DataFolderTest, InitCreatesTheFolderOrSaysWhyNot) {
+  const auto nested = folder / "a" / "b" / "c";
+  ASSERT_TRUE(DataFolder::Init(nested));
+  EXPECT_TRUE(std::filesystem::is_directory(nested));
+  EXPECT_EQ(DataFolder::Folder(), nested);
+
+  WriteBytes(folder / "plain-file", "x");
+  EXPECT_FALSE(DataFolder::Init(folder / "plain-file" / "sub"));
+  EXPECT_TRUE(Debug::Contains("DataFolder: cannot create", LogLevel::Error));
+  EXPECT_FALSE(DataFolder::WriteFile("x.json", "{}"));
+}
+
+TEST_F(DataFolderTest, OnlyPlainNamesArePaths) {
+  EXPECT_EQ(DataFolder::Path("Kip_MoreApps.json"), folder / "data" / "Kip_MoreApps.json");
+  EXPECT_EQ(DataFolder::Path("MoreAppIcon_0.png"), folder / "data" / "MoreAppIcon_0.png");
+  EXPECT_EQ(DataFolder::Path("a..b.png"), folder / "data" / "a..b.png");
+
+  const std::string refused[] = {
+      "", ".", "..", "../settings.db", "../../etc/passwd", "/etc/passwd", "sub/file.png", "sub\\file.png",
+      "..\\up", std::string("icon.png\0../x", 13), std::string(201, 'a'),
+  };
+  for (const auto& name : refused) {
+    SCOPED_TRACE(name);
+    Debug::ClearLines();
+    EXPECT_FALSE(DataFolder::IsPlainName(name));
+    EXPECT_TRUE(DataFolder::Path(name).empty());
+    EXPECT_TRUE(Debug::Contains("DataFolder: refused file name", LogLevel::Error));
+    EXPECT_FALSE(DataFolder::WriteFile(name, "escape"));
+    EXPECT_FALSE(DataFolder::ReadFile(name).has_value());
+    EXPECT_FALSE(DataFolder::Exists(name));
+  }
+  // Nothing was written anywhere near the folder.
+  EXPECT_TRUE(std::filesystem::is_empty(folder / "data"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "escape"));
+}
+
+TEST_F(DataFolderTest, WholeFilesRoundTripAndReplace) {
+  std::string png = "\x89PNG\r\n\x1a\n";
+  png += std::string("\0\0\0\rIHDR", 8) + std::string(100000, '\x7f');
+  EXPECT_FALSE(DataFolder::Exists("Kip_Cross_Promo_Image.png"));
+  ASSERT_TRUE(DataFolder::WriteFile("Kip_Cross_Promo_Image.png", png));
+  EXPECT_TRUE(DataFolder::Exists("Kip_Cross_Promo_Image.png"));
+  EXPECT_EQ(DataFolder::ReadFile("Kip_Cross_Promo_Image.png"), png);
+
+  ASSERT_TRUE(DataFolder::WriteFile("Kip_Cross_Promo_Image.png", "short"));
+  EXPECT_EQ(DataFolder::ReadFile("Kip_Cross_Promo_Image.png"), "short");
+  ASSERT_TRUE(DataFolder::WriteFile("empty.json", ""));
+  EXPECT_EQ(DataFolder::ReadFile("empty.json"), "");
+
+  // Only the two files: no temporary file is left behind.
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "data")) {
+    ++files;
+    EXPECT_EQ(entry.path().filename().string().find(".tmp-"), std::string::npos) << entry.path();
+  }
+  EXPECT_EQ(files, 2);
+}
+
+TEST_F(DataFolderTest, MissingOrUnwritableFilesFailWithALogLine) {
+  EXPECT_FALSE(DataFolder::ReadFile("Kip_MoreApps.json").has_value());
+  EXPECT_TRUE(Debug::Contains("DataFolder: no file", LogLevel::Warning));
+
+  // A folder where the file should be cannot be replaced by a file.
+  std::filesystem::create_directory(folder / "data" / "MoreAppIcon_3.png");
+  EXPECT_FALSE(DataFolder::Exists("MoreAppIcon_3.png"));
+  EXPECT_FALSE(DataFolder::ReadFile("MoreAppIcon_3.png").has_value());
+  EXPECT_FALSE(DataFolder::WriteFile("MoreAppIcon_3.png", "bytes"));
+  EXPECT_TRUE(Debug::Contains("DataFolder: cannot write", LogLevel::Error));
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "data"))
+    EXPECT_EQ(entry.path().filename(), "MoreAppIcon_3.png");
+}
+
+}  // namespace
