@@ -1,0 +1,139 @@
+#include "frontend/MenuManager.h"
+
+#include "frontend/EscapeButtonManager.h"
+#include "frontend/Menu.h"
+#include "frontend/SoundManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/input/ObjectRef.h"
+#include "platform/ui/Text.h"
+
+namespace {
+
+constexpr float kOpenSoundDelay = 0.05f;
+constexpr float kCloseSoundDelay = 0.4f;
+
+Menu* MenuOf(engine::GameObject* panel, const char* action) {
+  if (!panel) {
+    engine::Debug::LogWarning(std::string("MenuManager: ") + action + " without a pop-up");
+    return nullptr;
+  }
+  Menu* menu = panel->GetComponent<Menu>();
+  if (!menu) engine::Debug::LogWarning(std::string("MenuManager: ") + panel->name + " has no Menu to " + action);
+  return menu;
+}
+
+void PlayPopUpSound(float delay) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_PopUp(delay);
+}
+
+}  // namespace
+
+MenuManager::MenuManager() { OnMessage("ClosePopUpMenuEsc", &MenuManager::ClosePopUpMenuEsc); }
+
+void MenuManager::Start() {
+  activeMenu = "";
+  for (engine::GameObject* object : disabledObjects) DisableObject(object);
+}
+
+bool MenuManager::InRoom() { return engine::SceneManager::ActiveSceneName() == "Room"; }
+
+void MenuManager::ShowPopUpMenu(engine::GameObject* menu) {
+  Menu* m = MenuOf(menu, "open");
+  if (!menu) return;
+  menu->SetActive(true);
+  if (m) m->OpenMenu();
+  activeMenu = menu->name;
+  PlayPopUpSound(kOpenSoundDelay);
+  // In the room the back key always pauses: its pop-ups push nothing.
+  if (!InRoom()) EscapeButtonManager::AddEscapeButonFunction("ClosePopUpMenuEsc", menu->name);
+}
+
+void MenuManager::ClosePopUpMenu(engine::GameObject* menu) {
+  Menu* m = MenuOf(menu, "close");
+  if (!menu) return;
+  if (m) m->CloseMenu();
+  if (activeMenu == menu->name) activeMenu = "";
+  PlayPopUpSound(kCloseSoundDelay);
+  auto& stack = EscapeButtonManager::EscapeButonFunctionStack;
+  if (!InRoom() && !stack.empty()) stack.pop();
+}
+
+void MenuManager::ClosePopUpMenuEsc(const std::string& menuName) {
+  if (engine::GameObject* menu = engine::GameObject::Find(menuName)) ClosePopUpMenu(menu);
+}
+
+void MenuManager::HidePopUp(engine::GameObject* menu) {
+  if (MenuOf(menu, "hide")) StartCoroutine(HidePopUpRoutine(menu));
+}
+
+engine::Routine MenuManager::HidePopUpRoutine(engine::GameObject* menu) {
+  const engine::ObjectRef panel(menu);  // it may be gone after the wait
+  co_await engine::NextFrame{};
+  if (engine::GameObject* alive = panel.get())
+    if (Menu* m = alive->GetComponent<Menu>()) m->CloseMenu();
+}
+
+void MenuManager::LoadScene(const std::string& levelName) {
+  if (levelName.empty()) {
+    engine::Debug::LogError("Can't load scene: Level name to set");
+    return;
+  }
+  // An unknown name, or a scene that fails to build, is logged by the
+  // engine as "Can't load scene: ..." and the current scene stays.
+  engine::SceneManager::LoadScene(levelName);
+}
+
+// Scenes are built at the end of the frame either way; the engine has no
+// slower background load to offer.
+void MenuManager::LoadSceneAsync(const std::string& levelName) { LoadScene(levelName); }
+
+void MenuManager::EnableObject(engine::GameObject* obj) {
+  if (obj && !obj->activeSelf()) obj->SetActive(true);
+}
+
+void MenuManager::DisableObject(engine::GameObject* obj) {
+  if (obj && obj->activeSelf()) obj->SetActive(false);
+}
+
+void MenuManager::ShowMessage(const std::string& message) { engine::Debug::Log(message); }
+
+void MenuManager::ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText) {
+  SetText(kMessageTitle, messageTitleText);
+  SetText(kMessageText, messageText);
+  ShowPopUpMenu(Child(kMessagePopUp));
+}
+
+void MenuManager::ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText) {
+  ShowPopUpMessage(dialogTitleText, dialogMessageText);
+}
+
+void MenuManager::ShowPopUpMessageCustomMessageText(const std::string& messageText) {
+  SetText(kMessageText, messageText);
+  ShowPopUpMenu(Child(kMessagePopUp));
+}
+
+void MenuManager::ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText) {
+  ShowPopUpMessageCustomMessageText(dialogMessageText);
+}
+
+void MenuManager::ShowPopUpMessageTitleText(const std::string& messageTitleText) {
+  SetText(kMessageTitle, messageTitleText);
+}
+
+void MenuManager::ShowPopUpDialogTitleText(const std::string& dialogTitleText) {
+  ShowPopUpMessageTitleText(dialogTitleText);
+}
+
+engine::GameObject* MenuManager::Child(const char* path) const {
+  engine::Transform* child = transform()->Find(path);
+  if (!child) engine::Debug::LogWarning(std::string("MenuManager: no ") + path + " under " + gameObject()->name);
+  return child ? child->gameObject() : nullptr;
+}
+
+void MenuManager::SetText(const char* path, const std::string& text) const {
+  engine::GameObject* object = Child(path);
+  auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
+  if (label) label->text = text;
+  else if (object) engine::Debug::LogWarning(std::string("MenuManager: ") + path + " has no text");
+}

@@ -1,0 +1,56 @@
+// MenuManager: the behaviour on each scene's "Canvas" object that opens and
+// closes pop-up panels (through their Menu), remembers the open one in
+// activeMenu, plays the pop-up sound, keeps the back-key stack in step
+// outside the room, loads scenes by name and fills the generic message
+// pop-up ("PopUps/PopUpMessage" under its object). The back key reaches
+// ClosePopUpMenuEsc as a message to "Canvas".
+//
+// Depends on Menu, SoundManager, EscapeButtonManager, the engine core and
+// UI. Main thread only.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+
+class MenuManager : public engine::Behaviour {
+ public:
+  static constexpr const char* kMessagePopUp = "PopUps/PopUpMessage";
+  static constexpr const char* kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
+  static constexpr const char* kMessageText =
+      "PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage";
+
+  // The object name of the open pop-up, "" when none. Items ignore taps and
+  // drags while it is set.
+  static inline std::string activeMenu;
+
+  std::vector<engine::GameObject*> disabledObjects;  // switched off when the scene starts
+
+  MenuManager();
+  void Start() override;
+
+  void ShowPopUpMenu(engine::GameObject* menu);
+  void ClosePopUpMenu(engine::GameObject* menu);
+  void ClosePopUpMenuEsc(const std::string& menuName);  // closes the scene object of that name, if any
+  void HidePopUp(engine::GameObject* menu);             // CloseMenu one frame later, without the bookkeeping
+
+  void LoadScene(const std::string& levelName);
+  void LoadSceneAsync(const std::string& levelName);
+  void EnableObject(engine::GameObject* obj);   // a missing object is ignored
+  void DisableObject(engine::GameObject* obj);  // a missing object is ignored
+  void ShowMessage(const std::string& message);  // to the log only
+
+  void ShowPopUpMessage(const std::string& messageTitleText, const std::string& messageText);
+  void ShowPopUpDialog(const std::string& dialogTitleText, const std::string& dialogMessageText);
+  void ShowPopUpMessageCustomMessageText(const std::string& messageText);
+  void ShowPopUpDialogCustomMessageText(const std::string& dialogMessageText);
+  void ShowPopUpMessageTitleText(const std::string& messageTitleText);  // the pop-up stays as it is
+  void ShowPopUpDialogTitleText(const std::string& dialogTitleText);    // likewise
+
+ private:
+  engine::Routine HidePopUpRoutine(engine::GameObject* menu);
+  [[nodiscard]] engine::GameObject* Child(const char* path) const;  // logs when missing
+  void SetText(const char* path, const std::string& text) const;
+  [[nodiscard]] static bool InRoom();
+};

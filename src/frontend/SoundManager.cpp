@@ -1,0 +1,118 @@
+#include "frontend/SoundManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "frontend/SingletonLookup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/storage/Settings.h"
+
+namespace {
+
+constexpr const char* kSoundOnKey = "SoundOn";
+constexpr float kMusicFadeStep = 0.005f;
+
+[[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->clip(); }
+
+// Plays an effect when its clip is set and sound is on.
+void PlayEffect(engine::AudioSourceComponent* source) {
+  if (HasClip(source) && SoundManager::soundOn == 1) source->Play();
+}
+
+}  // namespace
+
+SoundManager* SoundManager::Instance() { return FindSingleton(instance); }
+
+SoundManager::~SoundManager() {
+  if (instance == this) instance = nullptr;
+}
+
+void SoundManager::Start() {
+  if (RemovedAsDuplicate(this, "SoundManager")) return;
+  engine::GameObject::DontDestroyOnLoad(gameObject());
+  if (!engine::Settings::HasKey(kSoundOnKey)) {
+    SetSound(true);
+  } else {
+    const int stored = engine::Settings::GetInt(kSoundOnKey, 1);
+    if (stored != 0 && stored != 1) {
+      engine::Debug::LogWarning("SoundManager: stored SoundOn is " + std::to_string(stored) +
+                                ", not 0 or 1; sound is switched on");
+      SetSound(true);
+    } else {
+      soundOn = stored;
+      SetAllMuted(soundOn == 0);
+    }
+  }
+  Play_GameplayMusic();
+  engine::Screen::SetSleepTimeout(-1);  // the display stays on while the game runs
+}
+
+void SoundManager::SetSound(bool enabled) {
+  engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
+  SetAllMuted(!enabled);
+  soundOn = engine::Settings::GetInt(kSoundOnKey, enabled ? 1 : 0);
+}
+
+void SoundManager::MuteAllSounds() { SetAllMuted(true); }
+void SoundManager::UnmuteAllSounds() { SetAllMuted(false); }
+
+void SoundManager::SetAllMuted(bool mute) {
+  for (engine::Transform* child : transform()->children())
+    if (auto* source = child->gameObject()->GetComponent<engine::AudioSourceComponent>()) source->SetMute(mute);
+}
+
+void SoundManager::Play_ButtonClick() { PlayEffect(buttonClick); }
+void SoundManager::Play_TaskCompleted() { PlayEffect(taskCompleted); }
+void SoundManager::Play_Error() { PlayEffect(error); }
+void SoundManager::Play_TimeCountdown() { PlayEffect(timeCountdown); }
+
+void SoundManager::Stop_TimeCountdown() {
+  if (timeCountdown) timeCountdown->Stop();
+}
+
+void SoundManager::Play_ToolClick() {
+  if (HasClip(toolClick) && !toolClick->isPlaying()) PlayEffect(toolClick);
+}
+
+void SoundManager::Play_GameplayMusic() {
+  if (HasClip(gameplayMusic) && musicOn == 1 && !gameplayMusic->isPlaying()) gameplayMusic->Play();
+}
+
+void SoundManager::Play_MenuMusic() {
+  if (HasClip(menuMusic) && musicOn == 1) menuMusic->Play();
+}
+
+void SoundManager::Stop_MenuMusic() {
+  if (HasClip(menuMusic) && musicOn == 1) menuMusic->Stop();
+}
+
+void SoundManager::Stop_GameplayMusic() {
+  if (HasClip(gameplayMusic) && musicOn == 1) StartCoroutine(FadeOut(gameplayMusic, kMusicFadeStep));
+}
+
+void SoundManager::Play_PopUp(float time) {
+  if (HasClip(popup) && soundOn == 1) StartCoroutine(PlayClip(popup, time));
+}
+
+engine::Routine SoundManager::PlayClip(engine::AudioSourceComponent* source, float time) {
+  co_await engine::WaitForSeconds{time};
+  source->Play();
+}
+
+engine::Routine SoundManager::FadeOut(engine::AudioSourceComponent* source, float step) {
+  const float startVolume = source->volume();
+  for (;;) {
+    const float volume = source->volume();
+    if (volume <= 0) {
+      source->Stop();
+      source->SetVolume(startVolume);
+      co_return;
+    }
+    // Snap the last step to zero so float residue cannot add a frame.
+    source->SetVolume(volume - step <= step * 1e-3f ? 0.0f : volume - step);
+    co_await engine::NextFrame{};
+  }
+}

@@ -1,0 +1,64 @@
+// SoundManager: the game's music and sound effects and the player's sound
+// switch ("SoundOn" in the settings). One manager lives on an object that
+// survives scene loads, with one AudioSourceComponent per sound on its own
+// child object, so sounds of different kinds overlap. Everyone reaches it
+// through SoundManager::Instance() and asks for a sound by its operation.
+//
+// Sound off mutes every source (they keep playing silently, so the music
+// carries on where it is) and starts no effect. The music switch (musicOn)
+// only decides whether music may start. Depends on engine audio, Settings
+// and Screen. Main thread only.
+#pragma once
+#include "platform/audio/AudioSourceComponent.h"
+#include "platform/core/Behaviour.h"
+
+class SoundManager : public engine::Behaviour {
+ public:
+  static inline int soundOn = 1;  // 1: effects may play; mirrors "SoundOn" after SetSound
+  static inline int musicOn = 1;  // 1: music may start
+
+  // The cached manager while its object lives, else the first one among the
+  // active objects of the loaded scenes (then cached); nullptr when none.
+  // Never makes one.
+  [[nodiscard]] static SoundManager* Instance();
+
+  // Wired by the scene, each on its own child object of the manager.
+  engine::AudioSourceComponent* buttonClick = nullptr;
+  engine::AudioSourceComponent* menuMusic = nullptr;
+  engine::AudioSourceComponent* gameplayMusic = nullptr;
+  engine::AudioSourceComponent* toolClick = nullptr;
+  engine::AudioSourceComponent* taskCompleted = nullptr;
+  engine::AudioSourceComponent* error = nullptr;
+  engine::AudioSourceComponent* timeCountdown = nullptr;
+  engine::AudioSourceComponent* levelCleared = nullptr;  // muted with the rest; played by no operation
+  engine::AudioSourceComponent* levelFailed = nullptr;   // likewise
+  engine::AudioSourceComponent* popup = nullptr;
+
+  ~SoundManager() override;
+  void Start() override;
+
+  void SetSound(bool enabled);  // stores "SoundOn", mutes or unmutes every source
+  void MuteAllSounds();
+  void UnmuteAllSounds();
+
+  void Play_ButtonClick();
+  void Play_TaskCompleted();
+  void Play_Error();
+  void Play_TimeCountdown();
+  void Stop_TimeCountdown();     // also when sound is off
+  void Play_ToolClick();         // not while the last click still sounds
+  void Play_GameplayMusic();     // not while it plays already
+  void Play_MenuMusic();
+  void Stop_MenuMusic();
+  void Stop_GameplayMusic();     // fades out over 200 frames
+  void Play_PopUp(float time);   // the pop-up sound, time seconds from now
+
+ private:
+  // The sources are children of the manager and die only with it, which
+  // ends these routines too: the pointers they hold stay good.
+  engine::Routine PlayClip(engine::AudioSourceComponent* source, float time);
+  engine::Routine FadeOut(engine::AudioSourceComponent* source, float step);
+  void SetAllMuted(bool mute);
+
+  static inline SoundManager* instance = nullptr;
+};

@@ -1,0 +1,42 @@
+#include "platform/ads/TestAdNetworkBanner.h"
+
+#include "platform/ads/AdEventQueue.h"
+#include "platform/ads/TestAdNetworkScreen.h"
+
+namespace engine::ads {
+
+TestAdNetworkBanner::~TestAdNetworkBanner() {
+  AdEventQueue::Cancel(this);
+  TestAdNetworkScreen::SetBanner(this, false);
+}
+
+void TestAdNetworkBanner::LoadAd(const AdRequest&) {
+  if (loading_) return;
+  loading_ = true;
+  AdEventQueue::Post(this, [this] {
+    loading_ = false;
+    if (behaviour_.fills) {
+      loaded_ = true;
+      Refresh();
+      OnAdLoaded.Raise();
+    } else {
+      OnAdFailedToLoad.Raise("No fill");
+    }
+  }, behaviour_.loadSeconds);
+}
+
+void TestAdNetworkBanner::Show() {
+  shown_ = true;
+  Refresh();
+}
+
+void TestAdNetworkBanner::Refresh() { TestAdNetworkScreen::SetBanner(this, visible()); }
+
+void TestAdNetworkBanner::PressAd() {
+  if (!visible()) return;
+  AdEventQueue::Post(this, [this] { OnAdOpening.Raise(); });
+  AdEventQueue::Post(this, [this] { OnAdLeavingApplication.Raise(); });
+  AdEventQueue::Post(this, [this] { OnAdClosed.Raise(); });
+}
+
+}  // namespace engine::ads

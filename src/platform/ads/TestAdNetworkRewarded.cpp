@@ -1,0 +1,49 @@
+#include "platform/ads/TestAdNetworkRewarded.h"
+
+#include "platform/ads/AdEventQueue.h"
+#include "platform/core/Log.h"
+
+namespace engine::ads {
+
+TestAdNetworkRewarded::~TestAdNetworkRewarded() { AdEventQueue::Cancel(this); }
+
+void TestAdNetworkRewarded::LoadAd(const AdRequest&, const std::string& adUnitId) {
+  if (adUnitId.empty()) {
+    AdEventQueue::Post(this, [this] { OnAdFailedToLoad.Raise("Invalid request: no ad unit id"); });
+    return;
+  }
+  // One load at a time, and a loaded video waits to be shown.
+  if (loading_ || loaded_ || playing()) return;
+  loading_ = true;
+  AdEventQueue::Post(this, [this] {
+    loading_ = false;
+    loaded_ = behaviour_.fills;
+    if (loaded_) OnAdLoaded.Raise();
+    else OnAdFailedToLoad.Raise("No fill");
+  }, behaviour_.loadSeconds);
+}
+
+void TestAdNetworkRewarded::Show() {
+  if (!loaded_) {
+    Debug::LogWarning("TestAds: rewarded video shown before it loaded; nothing shown");
+    return;
+  }
+  loaded_ = false;
+  BeginPlayback();
+  AdEventQueue::Post(this, [this] { OnAdOpening.Raise(); });
+  AdEventQueue::Post(this, [this] { OnAdStarted.Raise(); });
+}
+
+void TestAdNetworkRewarded::PressAd() {
+  if (playing()) AdEventQueue::Post(this, [this] { OnAdLeavingApplication.Raise(); });
+}
+
+void TestAdNetworkRewarded::OnWatched() {
+  AdEventQueue::Post(this, [this] { OnAdRewarded.Raise(Reward{"coins", 1.0}); });
+}
+
+void TestAdNetworkRewarded::OnEnded(bool) {
+  AdEventQueue::Post(this, [this] { OnAdClosed.Raise(); });
+}
+
+}  // namespace engine::ads

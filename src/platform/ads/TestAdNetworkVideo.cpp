@@ -1,0 +1,52 @@
+#include "platform/ads/TestAdNetworkVideo.h"
+
+#include "platform/ads/AdEventQueue.h"
+#include "platform/core/Log.h"
+
+namespace engine::ads {
+
+TestAdNetworkVideo::~TestAdNetworkVideo() { AdEventQueue::Cancel(this); }
+
+void TestAdNetworkVideo::Initialize(const std::string& gameId, bool) {
+  if (gameId.empty()) {
+    Debug::LogWarning("TestAds: the video network was started without a game id; it shows nothing");
+    return;
+  }
+  initialized_ = true;
+  ++initializeCount_;
+  Load();
+}
+
+bool TestAdNetworkVideo::IsReady(const std::string& placementId) const {
+  return initialized_ && ready_ && !placementId.empty() && !playing();
+}
+
+void TestAdNetworkVideo::Show(const std::string& placementId, std::function<void(ShowResult)> onResult) {
+  if (!onResult) onResult = [](ShowResult) {};
+  if (!IsReady(placementId)) {
+    AdEventQueue::Post(this, [onResult] { onResult(ShowResult::Failed); });
+    return;
+  }
+  ready_ = false;
+  onResult_ = std::move(onResult);
+  BeginPlayback();
+}
+
+void TestAdNetworkVideo::Load() {
+  if (loading_ || ready_ || playing()) return;
+  loading_ = true;
+  AdEventQueue::Post(this, [this] {
+    loading_ = false;
+    ready_ = behaviour_.fills;
+  }, behaviour_.loadSeconds);
+}
+
+void TestAdNetworkVideo::OnEnded(bool watched) {
+  auto onResult = std::move(onResult_);
+  onResult_ = nullptr;
+  const ShowResult result = watched ? ShowResult::Finished : ShowResult::Skipped;
+  AdEventQueue::Post(this, [onResult, result] { onResult(result); });
+  Load();
+}
+
+}  // namespace engine::ads

@@ -1,0 +1,248 @@
+// SoundManager: the stored switch, muting every source, which effects may
+// start, the delayed pop-up sound, the music fade and the singleton lookup.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/SoundManager.h"
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SilentOutput.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/World.h"
+#include "platform/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+ClipPtr Clip(float seconds) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "test";
+  clip->samples.assign(static_cast<size_t>(seconds * AudioClip::kSampleRate), 0.1f);
+  return clip;
+}
+
+class SoundManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+    Settings::OpenInMemory();
+    SoundManager::soundOn = 1;
+    SoundManager::musicOn = 1;
+    Screen::SetSleepTimeout(0);
+  }
+  void TearDown() override { Debug::SetEcho(true); }
+
+  // A manager with one child source per sound, every one with a clip
+  // unless named in noClip. Start runs on the first Step.
+  SoundManager* MakeManager(const std::vector<std::string>& noClip = {}) {
+    GameObject* root = GameObject::Create("SoundManager");
+    manager = root->AddComponent<SoundManager>();
+    auto source = [&](const std::string& name, float seconds, bool loop = false) {
+      auto* s = GameObject::Create(name, root->transform())->AddComponent<AudioSourceComponent>();
+      if (std::find(noClip.begin(), noClip.end(), name) == noClip.end()) s->SetClip(Clip(seconds));
+      s->SetLoop(loop);
+      sources.push_back(s);
+      return s;
+    };
+    manager->buttonClick = source("buttonClick", 0.2f);
+    manager->menuMusic = source("menuMusic", 4, true);
+    manager->gameplayMusic = source("gameplayMusic", 4, true);
+    manager->toolClick = source("toolClick", 0.2f);
+    manager->taskCompleted = source("taskCompleted", 0.5f);
+    manager->error = source("error", 0.3f);
+    manager->timeCountdown = source("timeCountdown", 0.5f);
+    manager->levelCleared = source("levelCleared", 1);
+    manager->levelFailed = source("levelFailed", 1);
+    manager->popup = source("popup", 0.3f);
+    return manager;
+  }
+
+  // Frames of game time, with the mixer pulled as a silent device would.
+  void Run(int frames) {
+    for (int i = 0; i < frames; ++i) {
+      world.Step(kStep);
+      output.Pull(Mixer::Main(), kStep);
+    }
+  }
+
+  World world;
+  SilentOutput output;
+  SoundManager* manager = nullptr;
+  std::vector<AudioSourceComponent*> sources;
+};
+
+TEST_F(SoundManagerTest, FreshInstallStoresSoundOnAndStartsTheMusic) {
+  MakeManager();
+  Run(1);
+  EXPECT_EQ(Settings::GetInt("SoundOn", -1), 1);
+  EXPECT_EQ(SoundManager::soundOn, 1);
+  for (auto* s : sources) EXPECT_FALSE(s->mute());
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  EXPECT_EQ(Screen::sleepTimeout(), -1);
+}
+
+TEST_F(SoundManagerTest, StoredOffStartsMutedWithTheMusicRunningSilently) {
+  Settings::SetInt("SoundOn", 0);
+  MakeManager();
+  Run(1);
+  EXPECT_EQ(SoundManager::soundOn, 0);
+  for (auto* s : sources) EXPECT_TRUE(s->mute());
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  manager->Play_ButtonClick();
+  manager->Play_PopUp(0);
+  Run(2);
+  EXPECT_FALSE(manager->buttonClick->isPlaying());
+  EXPECT_FALSE(manager->popup->isPlaying());
+}
+
+TEST_F(SoundManagerTest, AStoredValueThatIsNeitherZeroNorOneSwitchesSoundOn) {
+  Settings::SetInt("SoundOn", 7);
+  MakeManager();
+  Run(1);
+  EXPECT_EQ(SoundManager::soundOn, 1);
+  EXPECT_EQ(Settings::GetInt("SoundOn"), 1);
+  EXPECT_TRUE(Debug::Contains("SoundOn is 7", LogLevel::Warning));
+}
+
+TEST_F(SoundManagerTest, SetSoundMutesEverySourceAndTheMusicCarriesOn) {
+  MakeManager();
+  Run(30);
+  manager->SetSound(false);
+  EXPECT_EQ(Settings::GetInt("SoundOn", -1), 0);
+  EXPECT_EQ(SoundManager::soundOn, 0);
+  for (auto* s : sources) EXPECT_TRUE(s->mute());
+  const int before = manager->gameplayMusic->timeSamples();
+  Run(30);
+  manager->SetSound(true);
+  EXPECT_EQ(SoundManager::soundOn, 1);
+  for (auto* s : sources) EXPECT_FALSE(s->mute());
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_GT(manager->gameplayMusic->timeSamples(), before);  // not back at the start
+}
+
+TEST_F(SoundManagerTest, EffectsStartOnlyWithAClipAndSoundOn) {
+  struct Case {
+    const char* name;
+    std::function<void(SoundManager&)> play;
+    std::function<AudioSourceComponent*(SoundManager&)> source;
+  };
+  const std::vector<Case> cases = {
+      {"buttonClick", [](SoundManager& m) { m.Play_ButtonClick(); }, [](SoundManager& m) { return m.buttonClick; }},
+      {"taskCompleted", [](SoundManager& m) { m.Play_TaskCompleted(); }, [](SoundManager& m) { return m.taskCompleted; }},
+      {"error", [](SoundManager& m) { m.Play_Error(); }, [](SoundManager& m) { return m.error; }},
+      {"timeCountdown", [](SoundManager& m) { m.Play_TimeCountdown(); }, [](SoundManager& m) { return m.timeCountdown; }},
+      {"toolClick", [](SoundManager& m) { m.Play_ToolClick(); }, [](SoundManager& m) { return m.toolClick; }},
+  };
+  MakeManager({"error"});
+  Run(1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AudioSourceComponent* s = c.source(*manager);
+    SoundManager::soundOn = 0;
+    c.play(*manager);
+    EXPECT_FALSE(s->isPlaying());
+    SoundManager::soundOn = 1;
+    c.play(*manager);
+    EXPECT_EQ(s->isPlaying(), std::string(c.name) != "error");  // "error" has no clip
+  }
+}
+
+TEST_F(SoundManagerTest, AToolClickIsNotRestartedWhileAButtonClickIs) {
+  MakeManager();
+  Run(1);
+  manager->Play_ToolClick();
+  manager->Play_ButtonClick();
+  Run(3);
+  manager->Play_ToolClick();
+  manager->Play_ButtonClick();
+  EXPECT_GT(manager->toolClick->timeSamples(), 0);
+  EXPECT_EQ(manager->buttonClick->timeSamples(), 0);
+}
+
+TEST_F(SoundManagerTest, StopTimeCountdownStopsEvenWithSoundOff) {
+  MakeManager();
+  Run(1);
+  manager->Play_TimeCountdown();
+  SoundManager::soundOn = 0;
+  manager->Stop_TimeCountdown();
+  EXPECT_FALSE(manager->timeCountdown->isPlaying());
+}
+
+TEST_F(SoundManagerTest, PopUpSoundsAfterItsDelayAndNotAtAllWhenOffAtTheCall) {
+  MakeManager();
+  Run(1);
+  manager->Play_PopUp(0.4f);
+  Run(23);  // 0.383 s
+  EXPECT_FALSE(manager->popup->isPlaying());
+  Run(2);
+  EXPECT_TRUE(manager->popup->isPlaying());
+
+  manager->popup->Stop();
+  SoundManager::soundOn = 0;
+  manager->Play_PopUp(0.4f);
+  SoundManager::soundOn = 1;
+  Run(30);
+  EXPECT_FALSE(manager->popup->isPlaying());
+}
+
+TEST_F(SoundManagerTest, MusicObeysTheMusicSwitch) {
+  SoundManager::musicOn = 0;
+  MakeManager();
+  Run(1);
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  manager->Play_MenuMusic();
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  SoundManager::musicOn = 1;
+  manager->Play_MenuMusic();
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
+  manager->Stop_MenuMusic();
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+}
+
+TEST_F(SoundManagerTest, GameplayMusicFadesOutOverTwoHundredFramesThenStopsAtItsVolume) {
+  MakeManager();
+  Run(1);
+  manager->gameplayMusic->SetVolume(1);
+  manager->Stop_GameplayMusic();  // the first step is taken at once
+  Run(198);
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_GT(manager->gameplayMusic->volume(), 0.0f);
+  EXPECT_LT(manager->gameplayMusic->volume(), 0.02f);
+  Run(3);
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  EXPECT_FLOAT_EQ(manager->gameplayMusic->volume(), 1.0f);
+}
+
+TEST_F(SoundManagerTest, InstanceFindsCachesAndNeverMakesOne) {
+  EXPECT_EQ(SoundManager::Instance(), nullptr);
+  EXPECT_TRUE(GameObject::FindAllByName("SoundManager").empty());
+  MakeManager();
+  EXPECT_EQ(SoundManager::Instance(), manager);
+  Run(2);
+  GameObject::Destroy(manager->gameObject());
+  EXPECT_EQ(SoundManager::Instance(), nullptr);
+}
+
+TEST_F(SoundManagerTest, ItSurvivesSceneLoadsAndASecondOneIsRemoved) {
+  world.RegisterScene("Home", [] {});
+  MakeManager();
+  Run(1);
+  world.RequestSceneLoad("Home");
+  ASSERT_EQ(SoundManager::Instance(), manager);
+  GameObject::Create("Second")->AddComponent<SoundManager>();
+  Run(2);
+  EXPECT_EQ(GameObject::FindAllByName("Second").size(), 0u);
+  EXPECT_EQ(SoundManager::Instance(), manager);
+}
+
+}  // namespace

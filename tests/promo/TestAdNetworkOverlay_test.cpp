@@ -1,0 +1,171 @@
+// The local test network's creatives as the player meets them: UI objects
+// on the "Overlay" layer, marked "Test ad", with their buttons answering
+// real taps and the full-screen page keeping taps from the game below.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/ads/AdEventQueue.h"
+#include "platform/ads/TestAdNetwork.h"
+#include "platform/ads/TestAdNetworkScreen.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "support/EngineWorld.h"
+#include "support/InputDriver.h"
+
+using namespace engine;
+using namespace engine::ads;
+
+namespace {
+
+// Canvas units are screen pixels on the 1280 x 720 reference screen.
+const Vector2 kCloseButton{1150, 640};
+const Vector2 kSkipButton{1150, 80};
+const Vector2 kMiddle{640, 360};
+
+class TestAdNetworkOverlayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->tag = "MainCamera";
+    camera->AddComponent<Camera>();
+    // A game button under the whole screen, on the pop-up layer.
+    GameObject* canvas = GameObject::Create("Canvas");
+    canvas->AddComponent<Canvas>()->SetSortingLayerName("PopUp");
+    GameObject* play = GameObject::Create("Play", canvas->transform());
+    auto* rect = play->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetOffsetMin({0, 0});
+    rect->SetOffsetMax({0, 0});
+    play->AddComponent<Image>();
+    play->AddComponent<Button>()->onClick.AddListener([this] { ++gamePresses; });
+  }
+  void TearDown() override { Debug::SetEcho(true); }
+
+  [[nodiscard]] static Text* TextAt(const std::string& path) {
+    GameObject* object = GameObject::Find(path);
+    return object ? object->GetComponent<Text>() : nullptr;
+  }
+  [[nodiscard]] static bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
+
+  sr_test::EngineWorld engineWorld;
+  World& world = engineWorld.world;
+  sr_test::InputDriver input{world};
+  TestAdNetwork network{TestAdMode::Fill};
+  int gamePresses = 0;
+};
+
+TEST_F(TestAdNetworkOverlayTest, AnInterstitialCoversTheGameUntilItsCloseButtonIsTapped) {
+  auto ad = network.CreateInterstitial("unit");
+  int opened = 0, closed = 0, left = 0;
+  ad->OnAdOpening.Add([&] { ++opened; });
+  ad->OnAdClosed.Add([&] { ++closed; });
+  ad->OnAdLeavingApplication.Add([&] { ++left; });
+  ad->LoadAd(AdRequest{});
+  input.step(40);
+  ad->Show();
+  input.step();
+
+  GameObject* overlay = GameObject::Find("TestAdOverlay");
+  ASSERT_NE(overlay, nullptr);
+  EXPECT_EQ(overlay->GetComponent<Canvas>()->sortingLayerName(), "Overlay");
+  ASSERT_NE(TextAt("TestAdPage/Badge/Text"), nullptr);
+  EXPECT_EQ(TextAt("TestAdPage/Badge/Text")->text, "Test ad");
+  EXPECT_EQ(TextAt("TestAdPage/Title")->text, "Test ad: interstitial");
+  EXPECT_TRUE(Shown("TestAdPage/TestAdClose"));
+  EXPECT_FALSE(Shown("TestAdPage/TestAdSkip"));
+
+  // Drawn last, over the game's pop-up layer.
+  const DrawList drawn = RenderSystem::BuildDrawList(world);
+  ASSERT_FALSE(drawn.items.empty());
+  EXPECT_EQ(drawn.items.back().sortingLayer, SortingLayers::NameToID("Overlay"));
+  bool badgeDrawn = false;
+  for (const DrawItem& item : drawn.items) badgeDrawn |= item.kind == DrawItem::Kind::Text && item.text == "Test ad";
+  EXPECT_TRUE(badgeDrawn);
+
+  input.tapScreen(kMiddle);  // the page takes it, the game does not
+  EXPECT_EQ(gamePresses, 0);
+  EXPECT_EQ(left, 1);
+  input.tapScreen(kCloseButton);
+  input.step();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(Shown("TestAdPage"));
+  input.tapScreen(kMiddle);
+  EXPECT_EQ(gamePresses, 1);  // the game is reachable again
+}
+
+TEST_F(TestAdNetworkOverlayTest, ARewardedVideoCountsDownWithSkipThenOffersClose) {
+  RewardBasedVideoAd& video = network.RewardBasedVideo();
+  int rewarded = 0, closed = 0;
+  video.OnAdRewarded.Add([&](const Reward&) { ++rewarded; });
+  video.OnAdClosed.Add([&] { ++closed; });
+  video.LoadAd(AdRequest{}, "unit");
+  input.step(40);
+  video.Show();
+  input.step();
+  EXPECT_EQ(TextAt("TestAdPage/Title")->text, "Test ad: rewarded video");
+  EXPECT_EQ(TextAt("TestAdPage/Countdown")->text, "Reward in 5 s");
+  EXPECT_TRUE(Shown("TestAdPage/TestAdSkip"));
+  EXPECT_FALSE(Shown("TestAdPage/TestAdClose"));
+  input.tapScreen(kCloseButton);  // nothing there yet
+  input.step(60 * 5);
+  EXPECT_EQ(rewarded, 1);
+  EXPECT_EQ(TextAt("TestAdPage/Countdown")->text, "");
+  EXPECT_FALSE(Shown("TestAdPage/TestAdSkip"));
+  EXPECT_TRUE(Shown("TestAdPage/TestAdClose"));
+  EXPECT_EQ(closed, 0);
+  input.tapScreen(kCloseButton);
+  input.step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(gamePresses, 0);
+}
+
+TEST_F(TestAdNetworkOverlayTest, SkipEndsTheVideoWithoutReward) {
+  RewardBasedVideoAd& video = network.RewardBasedVideo();
+  int rewarded = 0, closed = 0;
+  video.OnAdRewarded.Add([&](const Reward&) { ++rewarded; });
+  video.OnAdClosed.Add([&] { ++closed; });
+  video.LoadAd(AdRequest{}, "unit");
+  input.step(40);
+  video.Show();
+  input.step(30);
+  input.tapScreen(kSkipButton);
+  input.step(60 * 6);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(rewarded, 0);
+  EXPECT_FALSE(Shown("TestAdPage"));
+}
+
+TEST_F(TestAdNetworkOverlayTest, ALoadedBannerIsAStripAcrossTheTopMarkedTestAd) {
+  auto banner = network.CreateBanner("unit", AdSize::SmartBanner, AdPosition::Top);
+  banner->LoadAd(AdRequest{});
+  banner->Show();
+  input.step();
+  EXPECT_FALSE(Shown("TestAdOverlay/TestAdBanner"));  // not before it has loaded
+  input.step(40);
+  ASSERT_TRUE(Shown("TestAdOverlay/TestAdBanner"));
+  EXPECT_NE(TextAt("TestAdBanner/Text")->text.find("Test ad"), std::string::npos);
+  const auto corners = GameObject::Find("TestAdBanner")->GetComponent<RectTransform>()->GetWorldCorners();
+  const Vector3 top = Camera::main()->WorldToScreenPoint(corners[2]);
+  const Vector3 bottom = Camera::main()->WorldToScreenPoint(corners[0]);
+  EXPECT_NEAR(top.y, 720, 1);
+  EXPECT_NEAR(bottom.y, 630, 1);
+  EXPECT_NEAR(top.x - bottom.x, 1280, 1);
+  banner.reset();
+  input.step();
+  EXPECT_FALSE(Shown("TestAdBanner"));
+}
+
+}  // namespace
