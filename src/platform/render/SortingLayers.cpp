@@ -1,0 +1,24 @@
+#include "platform/render/SortingLayers.h"
+
+namespace engine {
+
+const std::vector<std::string>& SortingLayers::Names() {
+  static const std::vector<std::string> names{"Default", "MOVE", "HINT", "TOOL", "UI", "Blocker", "PopUp", "Overlay"};
+  return names;
+}
+
+int SortingLayers::NameToID(const std::string& name) {
+  const auto& names = Names();
+  for (size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+std::string SortingLayers::IDToName(int id) {
+  const auto& names = Names();
+  return id >= 0 && id < Count() ? names[static_cast<size_t>(id)] : "";
+}
+
+int SortingLayers::Count() { return static_cast<int>(Names().size()); }
+
+}  // namespace engine
