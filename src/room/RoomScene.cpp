@@ -1,0 +1,417 @@
+// RoomScene, first part: the screen fit, the room set-up (picture, tools,
+// items and their hint images), task counting and the level's end.
+// Depends on the scene holding the picture container "ImageBG" and the hint
+// layer "HelpImageBG", each with "BG" and "Room1".."Room8" groups of anchors,
+// the tool holders "Tool01Mask".."Tool03Mask" and the marker "TopLeftBorder".
+// Missing content is logged as an error and skipped; see CreateItem for what
+// an item without its anchors becomes.
+#include "room/RoomScene.h"
+
+#include <string>
+
+#include "frontend/MenuManager.h"
+#include "frontend/SoundManager.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "room/CleaningTool.h"
+#include "room/Item.h"
+#include "room/ParticlesController.h"
+#include "room/Tutorial.h"
+#include "state/GameData.h"
+#include "state/ItemNames.h"
+#include "state/ItemsData.h"
+
+using engine::Debug;
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kRooms = 8;
+constexpr float kStartWaitSeconds = 2.0f;
+constexpr float kEndWaitSeconds = 1.0f;
+constexpr float kCleanAnchorLift = 0.1f;  // dirt anchors sit a little behind, along world z
+
+const char* const kToolTemplates[3] = {"Prefabs/Tools/Duster", "Prefabs/Tools/Brush", "Prefabs/Tools/Sponge"};
+const char* const kToolHolders[3] = {"Tool01Mask", "Tool02Mask", "Tool03Mask"};
+
+std::string RoomGroup(int room) { return "Room" + std::to_string(room); }
+
+bool HasHintImage(const ItemData& record) {
+  switch (record.ACTION) {
+    case ItemActionType::rotate:
+    case ItemActionType::changeSprite:
+      return true;
+    case ItemActionType::move:
+    case ItemActionType::moveAndChangeSprite:
+      return !record.DESTROY_WITH_I_H;  // an item that goes into its holder shows no place of its own
+    default:
+      return false;
+  }
+}
+
+bool HasEndPlace(ItemActionType action) {
+  return action == ItemActionType::move || action == ItemActionType::moveAndChangeSprite ||
+         action == ItemActionType::changeSprite;
+}
+
+float EndRotation(const ItemData& record) {
+  return record.END_ROT == ItemData::kSameAsStart ? static_cast<float>(record.START_ROT) : record.END_ROT;
+}
+
+}  // namespace
+
+RoomScene::RoomScene() {
+  OnMessage("TaskCompleted", &RoomScene::TaskCompleted);
+  OnMessage("OutOfTime", &RoomScene::OutOfTime);
+  OnMessage("FinishWatchingVideo", &RoomScene::FinishWatchingVideo);
+  OnMessage("FinishWatchingVideoError", &RoomScene::FinishWatchingVideoError);
+  // The back key sends these two; the scene's buttons may use any of them by name.
+  OnMessage("btnPauseClick", &RoomScene::btnPauseClick);
+  OnMessage("btnCloseMoreAppsClick", &RoomScene::btnCloseMoreAppsClick);
+  OnMessage("btnSoundClick", &RoomScene::btnSoundClick);
+  OnMessage("btnMenuClick", &RoomScene::btnMenuClick);
+  OnMessage("btnMoreAppsClick", &RoomScene::btnMoreAppsClick);
+  OnMessage("btnHomeClick", &RoomScene::btnHomeClick);
+  OnMessage("btnReplayClick", &RoomScene::btnReplayClick);
+  OnMessage("btnNextLevelClick", &RoomScene::btnNextLevelClick);
+  OnMessage("ClickSound", &RoomScene::ClickSound);
+  OnMessage("ShowHint", &RoomScene::ShowHint);
+  OnMessage("btnResumeGameClick", &RoomScene::btnResumeGameClick);
+  OnMessage("btnWatchVideoTime", &RoomScene::btnWatchVideoTime);
+  OnMessage("btnTimeNoThanksClick", &RoomScene::btnTimeNoThanksClick);
+  OnMessage("btnClosePopUpVideoNotAvailable", &RoomScene::btnClosePopUpVideoNotAvailable);
+
+  OnRoutine("WaitStart", &RoomScene::WaitStart);
+  OnRoutine("End", &RoomScene::End);
+  OnRoutine("AutoHideMoreOptionsMenu", &RoomScene::AutoHideMoreOptionsMenu);
+  OnRoutine("FadeInHint", &RoomScene::FadeInHint);
+  OnRoutine("FadeOutHint", &RoomScene::FadeOutHint);
+  OnRoutine("TimeNoThanks", &RoomScene::TimeNoThanks);
+  OnRoutine("ErrorWatchVideoUnblock", &RoomScene::ErrorWatchVideoUnblock);
+  OnRoutine("CloseHintError", &RoomScene::CloseHintError);
+  OnRoutine("DelayErrorMessage", &RoomScene::DelayErrorMessage);
+}
+
+float RoomScene::ScreenFitFactor(int width, int height) {
+  if (width <= 0 || height <= 0) return 1.0f;
+  const float aspect = static_cast<float>(width) / static_cast<float>(height);
+  return 1.0f + (1.7777778f - aspect) * -0.07f;
+}
+
+bool RoomScene::RoomPictureOffset(int room, float& y) {
+  static constexpr float kOffsets[kRooms] = {-50, -20, -30, 58, 0, -30, -40, 58};
+  if (room < 1 || room > kRooms) return false;
+  y = kOffsets[room - 1];
+  return true;
+}
+
+void RoomScene::Awake() {
+  bTaskAnim = false;
+  const float f = ScreenFitFactor(engine::Screen::width(), engine::Screen::height());
+  const Vector3 scale{f, f, f};
+  if (LevelBg && LevelBg->transform()->parent()) LevelBg->transform()->parent()->SetLocalScale(scale);
+  else Debug::LogError("RoomScene: no room picture container to fit to the screen");
+  if (HintBg) HintBg->transform()->SetLocalScale(scale);
+  else Debug::LogError("RoomScene: no hint layer to fit to the screen");
+}
+
+void RoomScene::Start() {
+  GameData::bWatchVideoReady = false;
+  GameData::bWatchVideoStart = false;
+  engine::Input::multiTouchEnabled = false;
+  if (BtnSoundIcon) BtnSoundIcon->sprite = SoundManager::soundOn == 0 ? SoundOff : SoundOn;
+  bMoreOptionsMenu = false;
+  GameData::Init();
+
+  Tutorial* tutorial = gameObject()->GetComponent<Tutorial>();
+  if (GameData::TutorialShown != 0 && !GameData::TestTutorial) {
+    if (tutorial) tutorial->DestroyTut();
+    Tutorial::bTutorial = false;
+  } else {
+    if (tutorial) tutorial->SetEnabled(true);
+    else Debug::LogError("RoomScene: the tutorial is due but the camera carries no Tutorial");
+    Tutorial::bTutorial = true;
+  }
+
+  if (HintBg) HintBg->gameObject()->SetActive(true);
+  ToolActionsLeft = {0, 0, 0};
+
+  if (selectedRoom < 1 || selectedRoom > kRooms) {
+    Debug::LogError("RoomScene: there is no room " + std::to_string(selectedRoom) + "; room 1 is built instead");
+    selectedRoom = 1;
+  }
+  GameData::CurrentLevel = selectedRoom;
+  GameData::TotalTasks = 0;
+  GameData::CompletedTasks = 0;
+
+  bPause = true;
+  StartCoroutine("WaitStart");
+  GameData::SetNewLevel();
+
+  if (txtCompletedTasks) txtCompletedTasks->text = "0";
+  if (imgHintsLeft && GameData::HintsLeft >= 0 && GameData::HintsLeft < static_cast<int>(hintsLeft.size()))
+    imgHintsLeft->sprite = hintsLeft[GameData::HintsLeft];
+
+  SetUpRoomPicture();
+
+  // Every child an anchor holds now (art left in the scene) goes at the end
+  // of the frame; what CreateTools and CreateItems attach below stays.
+  for (GameObject* anchor : GameObject::FindGameObjectsWithTag("ANCHOR"))
+    for (engine::Transform* child : anchor->transform()->children()) GameObject::Destroy(child->gameObject());
+
+  CreateTools();
+  CreateItems();
+}
+
+void RoomScene::SetUpRoomPicture() {
+  const std::string path = "BGCompressed/" + RoomGroup(selectedRoom);
+  if (!engine::SpriteCatalog::Contains(path)) Debug::LogError("RoomScene: no room picture " + path);
+  const engine::Sprite picture = engine::SpriteCatalog::Load(path);  // a copy: both images share the value
+
+  engine::Image* hintPicture = nullptr;
+  if (HintBg) {
+    engine::Transform* bg = HintBg->transform()->Find("BG");
+    hintPicture = bg ? bg->gameObject()->GetComponent<engine::Image>() : nullptr;
+    if (hintPicture) {
+      hintPicture->sprite = picture;
+      hintPicture->enabled = true;
+    } else {
+      Debug::LogError("RoomScene: the hint layer has no \"BG\" image");
+    }
+    PruneRoomGroups(HintBg->gameObject());
+  }
+  if (LevelBg) {
+    LevelBg->sprite = picture;
+    if (engine::Transform* container = LevelBg->transform()->parent()) PruneRoomGroups(container->gameObject());
+  } else {
+    Debug::LogError("RoomScene: no room picture image (LevelBg) wired");
+  }
+
+  float y = 0;
+  if (RoomPictureOffset(selectedRoom, y)) {
+    for (engine::Image* image : {LevelBg, hintPicture}) {
+      if (!image) continue;
+      if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>()) rect->SetAnchoredPosition({0, y});
+    }
+  }
+}
+
+void RoomScene::PruneRoomGroups(GameObject* container) {
+  const std::string keep = RoomGroup(selectedRoom);
+  engine::Transform* t = container->transform();
+  for (int i = t->childCount() - 1; i >= 0; --i) {
+    GameObject* child = t->GetChild(i)->gameObject();
+    if (child->name == keep || child->name == "BG") child->SetActive(true);
+    else GameObject::Destroy(child);
+  }
+}
+
+GameObject* RoomScene::Anchor(const std::string& root, const std::string& name) const {
+  if (name.empty()) return nullptr;  // "ImageBG/Room1/" would find the room group itself
+  return GameObject::Find(root + "/" + RoomGroup(selectedRoom) + "/" + name);
+}
+
+void RoomScene::CreateTools() {
+  tools = CleaningTool::ReturnRoomTools(selectedRoom);
+  for (int slot = 1; slot <= 3; ++slot) {
+    GameObject* holder = GameObject::Find(kToolHolders[slot - 1]);
+    if (!holder) {
+      Debug::LogError(std::string("RoomScene: no tool holder ") + kToolHolders[slot - 1] + "; tool slot " +
+                      std::to_string(slot) + " stays empty");
+      continue;
+    }
+    GameObject* tool = engine::Resources::Instantiate(kToolTemplates[slot - 1]);
+    if (!tool) continue;  // Resources has said which template is missing
+    tool->transform()->SetParent(holder->transform(), true);
+    tool->transform()->SetLocalScale(Vector3::One());
+    if (auto* cleaningTool = tool->GetComponent<CleaningTool>()) cleaningTool->ToolNo = slot;
+    else Debug::LogError(std::string("RoomScene: ") + kToolTemplates[slot - 1] + " carries no CleaningTool");
+  }
+}
+
+void RoomScene::CreateItems() {
+  HintSprites.clear();
+  // The canvases are first placed by the layout pass at the end of a frame;
+  // the drag limits and every item's StartPosition are world positions and
+  // must be read with the canvases where they will stay.
+  engine::Canvas::ForceUpdateCanvases();
+  if (GameObject* border = GameObject::Find("TopLeftBorder")) {
+    Item::TopBorder = border->transform()->position().y;
+    Item::LeftBorder = border->transform()->position().x;
+  } else {
+    Debug::LogError("RoomScene: no \"TopLeftBorder\" marker; the drag limits stay as they were");
+  }
+
+  ItemsData::Init(selectedRoom);
+  for (const auto& [key, record] : *ItemsData::ActiveRoom) CreateItem(key, record);
+
+  FadeOutHint2();
+  if (txtAllTasks) txtAllTasks->text = std::to_string(GameData::TotalTasks);
+  if (txtCompletedTasks) txtCompletedTasks->text = "0";
+}
+
+// An item that cannot be placed (no template, no start anchor, no end
+// anchor) is left out and not counted, so the level can still be cleared.
+void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
+  const std::string name = ItemNameFromKey(key);
+  Debug::Log(name);
+  const std::string itemsPath = "Items/" + RoomGroup(selectedRoom) + "/";
+
+  const std::vector<std::string> starts = SplitKeepingEmpty(record.START_POS_ANCHORS);
+  const std::string& startName = starts[engine::Random::Range(0, static_cast<int>(starts.size()))];
+  GameObject* start = Anchor("ImageBG", startName);
+  GameObject* end = HasEndPlace(record.ACTION) ? Anchor("ImageBG", record.END_POS_ANCHOR) : nullptr;
+  if (!start || (HasEndPlace(record.ACTION) && !end)) {
+    Debug::LogError("RoomScene: item " + key + " left out: no anchor \"" + (start ? record.END_POS_ANCHOR : startName) +
+                    "\" under ImageBG/" + RoomGroup(selectedRoom));
+    return;
+  }
+  GameObject* object = engine::Resources::Instantiate(itemsPath + name);
+  Item* item = object ? object->GetComponent<Item>() : nullptr;
+  if (!item) {
+    Debug::LogError("RoomScene: item " + key + " left out: no item template " + itemsPath + name);
+    if (object) GameObject::Destroy(object);
+    return;
+  }
+  ++GameData::TotalTasks;
+
+  engine::Transform* t = object->transform();
+  t->SetParent(start->transform(), false);
+  start->transform()->SetLocalScale(Vector3::One());
+  t->SetLocalPosition(Vector3::Zero());
+  t->SetLocalScale({record.SCALE.x, record.SCALE.y, 1});
+  t->Rotate(static_cast<float>(record.START_ROT));
+
+  item->itemActionType = record.ACTION;
+  item->startRotation = static_cast<float>(record.START_ROT);
+  item->endRotation = EndRotation(record);
+  item->endScaleFactor = record.END_SCALE_FACTOR;
+  object->name = name;
+  item->itemHolder = record.ITEM_HOLDER;
+  item->destroyWithItemHolder = record.DESTROY_WITH_I_H;
+  item->DepnedentItemsList = record.ITEMS_LIST;
+  item->StartPosition = t->position();
+
+  if (HasEndPlace(record.ACTION)) {
+    item->EndPosition = end->transform();
+    std::vector<engine::Transform*> alternatives;
+    for (const std::string& part : SplitDroppingEmpty(record.END_POS_ANCHOR2)) {
+      GameObject* alternative = Anchor("ImageBG", part);
+      if (!alternative) {
+        // The alternatives pair up with PREFAB2 by position: one gap would
+        // misname every later one, so the item keeps its own place only.
+        Debug::LogError("RoomScene: item " + key + " keeps no alternative places: no anchor \"" + part + "\"");
+        alternatives.clear();
+        break;
+      }
+      alternatives.push_back(alternative->transform());
+    }
+    item->alternativeEndPositions = alternatives;
+    item->alternativePrefabsName = alternatives.empty() ? std::string() : record.PREFAB2;
+  }
+
+  if (record.ACTION == ItemActionType::clean) {
+    for (int slot = 1; slot <= 3; ++slot) {
+      if (tools[slot - 1] != record.TOOL) continue;
+      object->layer = engine::Layers::Define("Tool" + std::to_string(slot) + "Interact");
+      ++ToolActionsLeft[slot - 1];
+    }
+    start->transform()->SetPosition(start->transform()->position() + Vector3{0, 0, kCleanAnchorLift});
+  }
+
+  if (HasHintImage(record)) CreateHintImage(record, name, startName, end ? end->name : std::string());
+}
+
+void RoomScene::CreateHintImage(const ItemData& record, const std::string& itemName, const std::string& startAnchor,
+                                const std::string& endAnchor) {
+  const std::string hintName = TidyName(itemName);
+  const std::string anchorName = record.ACTION == ItemActionType::rotate ? startAnchor : endAnchor;
+  GameObject* anchor = Anchor("HelpImageBG", anchorName);
+  if (!anchor) {
+    Debug::LogError("RoomScene: no hint for " + itemName + ": no anchor \"" + anchorName + "\" under HelpImageBG/" +
+                    RoomGroup(selectedRoom));
+    return;
+  }
+  GameObject* hint = engine::Resources::Instantiate("Items/" + RoomGroup(selectedRoom) + "/" + hintName);
+  if (!hint) {
+    Debug::LogError("RoomScene: no hint for " + itemName + ": no template for " + hintName);
+    return;
+  }
+  hint->name = "HLP_" + hintName;
+
+  engine::Transform* t = hint->transform();
+  t->SetParent(anchor->transform(), false);
+  anchor->transform()->SetLocalScale(Vector3::One());
+  t->SetLocalPosition(Vector3::Zero());
+  const float f = record.END_SCALE_FACTOR;
+  t->SetLocalScale({record.SCALE.x * f, record.SCALE.y * f, f});
+  t->Rotate(EndRotation(record));
+
+  AddHintRenderer(hint);
+  if (hint->name == "HLP_Chandelier" && t->childCount() > 0 && t->GetChild(0)->gameObject()->name == "Chandelier") {
+    AddHintRenderer(t->GetChild(0)->gameObject());
+    Debug::Log("SP SL");
+  }
+  // A hint is a picture only: it must never take a touch.
+  if (auto* collider = hint->GetComponent<engine::Collider2D>()) collider->enabled = false;
+  if (auto* item = hint->GetComponent<Item>()) item->SetEnabled(false);
+}
+
+// The hint layer draws above the room on its own sorting layer, and the
+// object goes on the render layer of the same name, so both the drawing
+// stack and anything that filters by layer see it as a hint.
+void RoomScene::AddHintRenderer(GameObject* object) {
+  auto* renderer = object->GetComponent<engine::SpriteRenderer>();
+  if (!renderer) {
+    Debug::LogError("RoomScene: hint image " + object->name + " has no sprite renderer");
+    return;
+  }
+  renderer->SetSortingLayerName("HINT");
+  renderer->SetRenderLayer("HINT");
+  HintSprites.push_back(renderer);
+}
+
+engine::Routine RoomScene::WaitStart() {
+  co_await engine::WaitForSeconds{kStartWaitSeconds};
+  bPause = false;
+}
+
+void RoomScene::TaskCompleted(Vector3 position) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_TaskCompleted();
+  if (psController && animTasks) psController->ShootPS(position, animTasks->transform()->position());
+  ++GameData::CompletedTasks;
+  if (GameData::CompletedTasks < GameData::TotalTasks) {
+    if (animTasks) animTasks->SetTrigger("tTaskCompleted");
+  } else {
+    GameData::CompletedTasks = GameData::TotalTasks;
+    bPause = true;
+    if (animTasks) animTasks->SetTrigger("tAllTasksCompleted");
+    StartCoroutine("End");
+  }
+  if (txtCompletedTasks) txtCompletedTasks->text = std::to_string(GameData::CompletedTasks);
+}
+
+engine::Routine RoomScene::End() {
+  gameObject()->SendMessage("StopTimer");
+  co_await engine::WaitForSeconds{kEndWaitSeconds};
+  if (GameData::CurrentLevel < kRooms) {
+    ShowPopUp(PopUpLevelCompleted);
+    GameData::UnlockLevel();
+  } else {
+    ShowPopUp(PopUpWIN);
+  }
+}

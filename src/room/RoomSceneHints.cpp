@@ -1,0 +1,102 @@
+// RoomScene, the hint layer: the hint button, the supply of free hints and
+// the show/fade cycle that lays every hint image over a copy of the room
+// picture for about two seconds (four in the tutorial's hint lesson, five
+// when bought with a video). The tutorial ends when its hint has faded.
+// Depends on GameData, Tutorial's shared phase and the hint images that the
+// set-up collected in HintSprites.
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "state/GameData.h"
+
+namespace {
+
+constexpr int kLeastTimeForHint = 3;       // seconds left below which the button does nothing
+constexpr int kTutorialHintPhase = 9;      // the tutorial waits for the hint button
+constexpr int kTutorialHintTaken = 10;     // the tutorial's hint is on screen
+constexpr int kTutorialOver = 100;
+constexpr float kFadeStepSeconds = 0.02f;
+constexpr float kHintSeconds = 2.0f;
+constexpr float kTutorialHintExtraSeconds = 2.0f;
+constexpr float kVideoHintExtraSeconds = 3.0f;
+constexpr float kFadeOutSeconds = 0.5f;
+
+}  // namespace
+
+void RoomScene::ShowHint() {
+  if (GameData::TimeLeft < kLeastTimeForHint) return;
+  PlayClick();
+  if (GameData::HintsLeft >= 1 && !bHintActivated) {
+    if (!Tutorial::bTutorial) {
+      --GameData::HintsLeft;
+    } else if (GameData::TutorialShown == 0 && Tutorial::TutorialPhase == kTutorialHintPhase) {
+      Tutorial::TutorialPhase = kTutorialHintTaken;  // the tutorial's hint is free and ends the tutorial
+    }
+
+    if (GameData::HintsLeft == 0) {
+      auto* buttonFace = btnHintsLeft ? btnHintsLeft->gameObject()->GetComponent<engine::Image>() : nullptr;
+      if (buttonFace && !hintsLeft.empty()) buttonFace->sprite = hintsLeft[0];
+      if (imgHintsLeft) imgHintsLeft->enabled = false;
+    } else {
+      if (txtHintsLeft) txtHintsLeft->text = std::to_string(GameData::HintsLeft);
+      if (imgHintsLeft && GameData::HintsLeft < static_cast<int>(hintsLeft.size()))
+        imgHintsLeft->sprite = hintsLeft[GameData::HintsLeft];
+    }
+
+    StopCoroutine("FadeInHint");
+    StopCoroutine("FadeOutHint");
+    bHintActivated = true;
+    StartCoroutine("FadeInHint");
+  } else if (GameData::HintsLeft == 0 && !bHintActivated && videoBonusHints < GameData::VideoHints) {
+    menuWatchVideoName = "HintsButton";
+    GameData::bWatchVideoStart = true;
+    RequestVideo();  // the level keeps running while the video is asked for
+  }
+}
+
+engine::Routine RoomScene::FadeInHint() {
+  SetBlocker(true);
+  if (HintBg) {
+    HintBg->gameObject()->SetActive(true);
+    HintBg->alpha = 1;
+  }
+  for (engine::SpriteRenderer* renderer : HintSprites) renderer->color = engine::Color::White();
+  co_await engine::WaitForSeconds{kFadeStepSeconds};
+  StartCoroutine("FadeOutHint");
+}
+
+engine::Routine RoomScene::FadeOutHint() {
+  co_await engine::WaitForSeconds{kHintSeconds};
+  if (Tutorial::TutorialPhase == kTutorialHintTaken) co_await engine::WaitForSeconds{kTutorialHintExtraSeconds};
+  if (bVideoBonusHintActivated) {
+    co_await engine::WaitForSeconds{kVideoHintExtraSeconds};
+    bVideoBonusHintActivated = false;
+  }
+  for (engine::SpriteRenderer* renderer : HintSprites) renderer->color = engine::Color::Clear();
+  if (HintBg) HintBg->alpha = 0;
+  co_await engine::WaitForSeconds{kFadeStepSeconds};
+  co_await engine::WaitForSeconds{kFadeOutSeconds};
+  if (HintBg) HintBg->gameObject()->SetActive(false);
+  bHintActivated = false;
+  SetBlocker(false);
+  if (Tutorial::TutorialPhase == kTutorialHintTaken) {
+    Tutorial::bTutorial = false;
+    GameData::TuturialOver();
+    Tutorial::TutorialPhase = kTutorialOver;
+  }
+}
+
+void RoomScene::FadeOutHint2() {
+  for (engine::SpriteRenderer* renderer : HintSprites) renderer->color = engine::Color::Clear();
+  if (HintBg) {
+    HintBg->alpha = 0;
+    HintBg->gameObject()->SetActive(false);
+  }
+}

@@ -1,0 +1,169 @@
+// RoomScene, pause and the rewarded videos: the pause pop-up, what happens
+// when time is up (one extra-time offer per level, if a video was ready at
+// the last check), and the ads manager's answers to a hint or time request.
+// Depends on MenuManager, SoundManager and AdsManager; the answers arrive as
+// the messages "FinishWatchingVideo" and "FinishWatchingVideoError".
+#include <string>
+
+#include "frontend/MenuManager.h"
+#include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "promo/AdsManager.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "state/GameData.h"
+
+using engine::Debug;
+
+namespace {
+
+constexpr const char* kVideoNotAvailable = "Video not available at the moment";
+constexpr float kUnblockAfterRequestSeconds = 1.0f;
+constexpr float kLevelFailedDelaySeconds = 0.5f;
+constexpr float kHintErrorSeconds = 2.5f;
+constexpr float kTimeErrorDelaySeconds = 0.5f;
+
+}  // namespace
+
+void RoomScene::RequestVideo() {
+  if (AdsManager* ads = AdsManager::Instance()) {
+    ads->IsVideoRewardAvailable();
+    return;
+  }
+  // Without an ads manager nobody would ever answer: treat it as no video.
+  Debug::LogError("RoomScene: no ads manager; the video request fails");
+  gameObject()->SendMessage("FinishWatchingVideoError", true);
+}
+
+void RoomScene::btnPauseClick() {
+  if (bPause || Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
+  bPause = true;
+  if (bMoreOptionsMenu) btnMenuClick();
+  SetBlocker(true);
+  StartCoroutine(SetBlockAll(GameData::AnimationInactiveTime, false));
+  ShowPopUp(PopUpPause);
+}
+
+void RoomScene::btnResumeGameClick() {
+  PlayClick();
+  StartCoroutine(DelayPause());
+  ClosePopUp(PopUpPause);
+  SetBlocker(true);
+  StartCoroutine(SetBlockAll(GameData::AnimationInactiveTime, false));
+}
+
+void RoomScene::OutOfTime() {
+  bPause = true;
+  if (GameData::bWatchVideoReady && videoBonusTime == 0) {
+    ShowPopUp(PopUpWatchVideoForTime);
+    ++videoBonusTime;
+  } else {
+    ShowPopUp(PopUpLevelFailed);
+  }
+}
+
+void RoomScene::btnWatchVideoTime() {
+  PlayClick();
+  SetBlocker(true);
+  menuWatchVideoName = "Time";
+  GameData::bWatchVideoStart = true;
+  RequestVideo();
+  StartCoroutine("ErrorWatchVideoUnblock");
+}
+
+engine::Routine RoomScene::ErrorWatchVideoUnblock() {
+  co_await engine::WaitForSeconds{kUnblockAfterRequestSeconds};
+  SetBlocker(false);
+}
+
+void RoomScene::btnTimeNoThanksClick() {
+  PlayClick();
+  SetBlocker(true);
+  ClosePopUp(PopUpWatchVideoForTime);
+  StartCoroutine("TimeNoThanks");
+}
+
+// The blocker stays on: the level-failed pop-up lies above it.
+engine::Routine RoomScene::TimeNoThanks() {
+  ClosePopUp(PopUpWatchVideoForTime);
+  gameObject()->SendMessage("StopTimer");
+  co_await engine::WaitForSeconds{kLevelFailedDelaySeconds};
+  ShowPopUp(PopUpLevelFailed);
+}
+
+// The request's flag is cleared once its answer is here. Left set, the
+// timer's availability check at 3 s left would count as a new request: it
+// would play a video nobody asked for, or bring an error answer that pauses
+// the level with nothing left to resume it.
+void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
+  Debug::Log("GOTOV VIDEO");
+  GameData::bWatchVideoStart = false;
+  if (menuWatchVideoName == "HintsButton") {
+    ++videoBonusHints;
+    if (videoBonusHints >= GameData::VideoHints && btnHintsLeft) {
+      btnHintsLeft->interactable = false;
+      if (auto* face = btnHintsLeft->gameObject()->GetComponent<engine::Image>()) face->sprite = imgHintsLeftOff;
+    }
+    StartCoroutine(DelayPause());
+    Debug::Log("VIDEO");
+    StopCoroutine("FadeInHint");
+    StopCoroutine("FadeOutHint");
+    bHintActivated = true;
+    bVideoBonusHintActivated = true;
+    StartCoroutine("FadeInHint");
+  } else if (menuWatchVideoName == "Time") {
+    StartCoroutine(DelayPause());
+    GameData::TimeLeft = GameData::VideoBonusTime;  // the countdown restarts from the bonus, not added to it
+    GameData::bOutOfTime = false;
+    ClosePopUp(PopUpWatchVideoForTime);
+  }
+  menuWatchVideoName = "";
+}
+
+void RoomScene::FinishWatchingVideoError(bool /*ignored*/) {
+  GameData::bWatchVideoStart = false;  // see FinishWatchingVideo
+  // With no request waiting, pausing would leave the level stuck for good.
+  if (menuWatchVideoName.empty()) {
+    Debug::LogWarning("RoomScene: a video error arrived with no request waiting; ignored");
+    return;
+  }
+  bPause = true;
+  Debug::Log("ERROR " + menuWatchVideoName);
+  if (menuWatchVideoName == "HintsButton") {
+    ShowVideoMessage();
+    menuWatchVideoName = "";
+    StartCoroutine("CloseHintError");
+  }
+  if (menuWatchVideoName == "Time") {
+    ClosePopUp(PopUpWatchVideoForTime);
+    StartCoroutine("DelayErrorMessage");  // the name stays "Time" until the message is closed
+  }
+}
+
+void RoomScene::ShowVideoMessage() {
+  if (menuManager) menuManager->ShowPopUpMessage("", kVideoNotAvailable);
+  else Debug::LogError("RoomScene: no menu manager to show a message");
+}
+
+engine::Routine RoomScene::CloseHintError() {
+  co_await engine::WaitForSeconds{kHintErrorSeconds};
+  StartCoroutine(DelayPause());
+  ClosePopUp(PopUpVideoNotAvailable);
+}
+
+engine::Routine RoomScene::DelayErrorMessage() {
+  co_await engine::WaitForSeconds{kTimeErrorDelaySeconds};
+  ShowVideoMessage();
+}
+
+void RoomScene::btnClosePopUpVideoNotAvailable() {
+  StopCoroutine("CloseHintError");
+  PlayClick();
+  StartCoroutine(DelayPause());
+  ClosePopUp(PopUpVideoNotAvailable);
+  if (menuWatchVideoName == "Time") {
+    StartCoroutine("TimeNoThanks");
+    menuWatchVideoName = "";
+  }
+}
