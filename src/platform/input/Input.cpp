@@ -1,0 +1,92 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+struct State {
+  std::vector<InputEvent> queue;
+  std::vector<int> down;     // pointers held, in the order they went down
+  std::vector<int> ignored;  // fingers held while multi-touch was off
+  int primary = -1;          // the primary pointer while it is held
+  bool primaryDown = false, primaryUp = false;
+  bool escapeDown = false;
+  Vector2 mouse;
+};
+State& S() {
+  static State s;
+  return s;
+}
+bool Contains(const std::vector<int>& v, int id) { return std::find(v.begin(), v.end(), id) != v.end(); }
+}  // namespace
+
+bool Input::multiTouchEnabled = true;
+
+void Input::QueueEvent(const InputEvent& event) {
+  if (event.pointerId < 0 || !std::isfinite(event.position.x) || !std::isfinite(event.position.y)) {
+    Debug::LogWarning("Input: event with a bad pointer id or position dropped");
+    return;
+  }
+  S().queue.push_back(event);
+}
+
+bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escapeDown; }
+bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
+bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
+bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
+Vector3 Input::mousePosition() { return S().mouse; }
+
+std::vector<InputEvent> Input::BeginFrame() {
+  State& s = S();
+  s.primaryDown = s.primaryUp = s.escapeDown = false;
+  std::vector<InputEvent> events;
+  events.swap(s.queue);
+  return events;
+}
+
+bool Input::Apply(const InputEvent& e) {
+  State& s = S();
+  if (e.type == InputEvent::Type::KeyDown) {
+    if (e.key == Key::Escape) s.escapeDown = true;
+    return true;
+  }
+  const int id = e.pointerId;
+  if (Contains(s.ignored, id)) {
+    if (e.type == InputEvent::Type::PointerUp) std::erase(s.ignored, id);
+    return false;
+  }
+  const bool held = Contains(s.down, id);
+  if (e.type == InputEvent::Type::PointerDown) {
+    if (held) return false;  // a second down without an up: the platform repeated itself
+    if (!multiTouchEnabled && !s.down.empty()) {
+      s.ignored.push_back(id);
+      return false;
+    }
+    if (s.down.empty()) {
+      s.primary = id;
+      s.primaryDown = true;
+    }
+    s.down.push_back(id);
+  } else if (e.type == InputEvent::Type::PointerUp) {
+    if (!held) return false;
+    std::erase(s.down, id);
+    if (id == s.primary) {
+      s.primary = -1;
+      s.primaryUp = true;
+      s.mouse = e.position;
+    }
+    return true;
+  }
+  if (id == s.primary || s.primary < 0) s.mouse = e.position;
+  return true;
+}
+
+void Input::Reset() {
+  S() = State{};
+  multiTouchEnabled = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// Canvas: the root of a UI tree. A root canvas (one with no canvas above
+// it) sits in camera space: at the camera's x, y and planeDistance in front
+// of it, scaled so that the canvas is 720 units tall on every screen and as
+// wide as the screen's aspect gives (1280 on 16:9). One canvas unit is then
+// viewHeight / 720 world units (10 / 720 with the usual camera), so UI
+// numbers are pixels of the 1280 x 720 reference screen.
+//
+// The canvas draws its graphics and takes pointer raycasts at its sorting
+// layer and order, the same stack sprite renderers use; within a canvas,
+// what comes later in the hierarchy is drawn over what comes earlier. A
+// canvas nested in another only regroups sorting: its rect is laid out like
+// any other UI object. The canvas object carries a RectTransform like every
+// UI object; its rect is the whole canvas.
+#pragma once
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Canvas : public Component {
+ public:
+  static constexpr float kReferenceHeight = 720;  // canvas units from the bottom to the top
+
+  int sortingLayerID = 0;        // index in SortingLayers
+  int sortingOrder = 0;          // order in layer, higher in front
+  float planeDistance = 100;     // world units in front of the camera
+
+  [[nodiscard]] std::string sortingLayerName() const;
+  void SetSortingLayerName(const std::string& name);  // unknown name: warning, "Default"
+  [[nodiscard]] int sortingLayerOrDefault() const;    // sortingLayerID, or 0 when out of range
+
+  [[nodiscard]] bool isRootCanvas() const;
+  [[nodiscard]] Vector2 size() const;  // canvas units of a root canvas: (720 x aspect, 720)
+  void PlaceInCamera();                // root canvases: world position and scale from the camera
+
+  // The canvas that draws object's graphics: the nearest on or above it.
+  [[nodiscard]] static Canvas* Of(const GameObject* object);
+  // Lays out every canvas now, so world positions of UI objects are right
+  // without waiting for the end of the frame.
+  static void ForceUpdateCanvases();
+};
+
+}  // namespace engine

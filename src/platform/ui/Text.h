@@ -1,0 +1,22 @@
+// Text: a UI label drawn inside its rect. fontSize is in canvas units; the
+// backend lays the glyphs out, aligned, shrinking the text to fit when
+// bestFit is on. An empty text draws nothing.
+#pragma once
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace engine {
+
+class Text : public Graphic {
+ public:
+  std::string text;
+  float fontSize = 14;
+  TextAlign alignment = TextAlign::UpperLeft;
+  bool bestFit = false;
+  bool bold = false;
+
+  void AppendDrawItems(DrawList& list) const override;
+};
+
+}  // namespace engine
