@@ -1,17 +1,139 @@
 #include "platform/app/Application.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 
+#include "platform/ads/AdNetworks.h"
+#include "platform/app/ArtFolder.h"
+#include "platform/app/FrameLoop.h"
+#include "platform/app/Gallery.h"
+#include "platform/app/GameEntry.h"
+#include "platform/app/LoadingBar.h"
+#include "platform/audio/Mixer.h"
+#include "platform/backend/null/NullAudioDevice.h"
+#include "platform/backend/null/NullVideoBackend.h"
+#include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/EventSystem.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/Settings.h"
+#include "scenes/bot/AutoplayBot.h"
+#include "platform/ui/LayoutSystem.h"
 
 #ifndef SR_VERSION
 #define SR_VERSION "dev"
 #endif
 
 namespace engine {
+namespace {
+
+VideoConfig ConfigFor(const Options& options) {
+  VideoConfig config;
+  config.width = options.width;
+  config.height = options.height;
+  config.fullscreen = options.fullscreen;
+  config.artFolder = options.artDir.empty() ? FindArtFolder() : options.artDir;
+  return config;
+}
+
+FrameLoopSettings LoopSettingsFor(const Options& options) {
+  FrameLoopSettings loop;
+  if (!options.screenshot.empty()) {
+    loop.screenshot = options.screenshot;
+    loop.screenshotAt = options.seconds.value_or(Options::kDefaultScreenshotSeconds);
+  } else if (options.seconds) {
+    loop.stopAt = options.seconds;
+  } else if (options.headless && !options.autoplay) {
+    loop.stopAt = Options::kDefaultHeadlessSeconds;
+  }
+  return loop;
+}
+
+// The screen of an autoplay run: the same backend, which also reports a
+// quit once the bot is done, so the frame loop ends where the game says.
+class AutoplayVideo final : public VideoBackend {
+ public:
+  explicit AutoplayVideo(VideoBackend& inner) : inner_(inner) {}
+  bool Open(const VideoConfig& config) override { return inner_.Open(config); }
+  void Close() override { inner_.Close(); }
+  [[nodiscard]] std::string error() const override { return inner_.error(); }
+  float WaitFrame() override { return inner_.WaitFrame(); }
+  bool PumpEvents() override { return inner_.PumpEvents() || AutoplayBot::ExitCode().has_value(); }
+  void Present(const DrawList& list) override { inner_.Present(list); }
+  std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override {
+    return inner_.Capture(list, width, height);
+  }
+  bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override {
+    return inner_.SavePng(image, file);
+  }
+  void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override {
+    inner_.Preload(artNames, progress);
+  }
+  std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override {
+    return inner_.LoadTextureFromFile(key, file);
+  }
+  [[nodiscard]] PixelSize size() const override { return inner_.size(); }
+
+ private:
+  VideoBackend& inner_;
+};
+
+// A new, empty data folder for an autoplay run, so it starts as a first run
+// does (the tutorial included); empty when none can be made.
+std::filesystem::path FreshDataFolder() {
+  std::error_code ec;
+  std::string pattern = (std::filesystem::temp_directory_path(ec) / "sparkle-rooms-autoplay-XXXXXX").string();
+  if (ec || mkdtemp(pattern.data()) == nullptr) {
+    Debug::LogWarning("App: no fresh data folder for autoplay; its settings stay in memory");
+    return {};
+  }
+  return pattern;
+}
+
+int Play(const Options& options, VideoBackend& video, const VideoConfig& config) {
+  std::unique_ptr<AudioDevice> audio;
+  if (options.headless)
+    audio = std::make_unique<NullAudioDevice>();
+  else
+    audio = std::make_unique<SdlAudioDevice>();
+  audio->Open(Mixer::Main());
+  LoopEnd end = LoopEnd::Quit;
+  {
+    World world;
+    EventSystem::Install(world);
+    LayoutSystem::Install(world);
+    if (!options.headless) PreloadWithBar(video, ListArtNames(config.artFolder));
+    if (const GameEntry& entry = CurrentGameEntry()) {
+      entry(options);
+    } else {
+      Debug::LogWarning("App: no game is registered; running an empty world");
+    }
+    if (options.autoplay) {
+      AutoplayVideo watched(video);
+      end = RunFrames(world, watched, *audio, LoopSettingsFor(options));
+    } else {
+      end = RunFrames(world, video, *audio, LoopSettingsFor(options));
+    }
+    world.SendApplicationQuit();
+  }
+  audio->Close();
+  if (options.autoplay) return AutoplayBot::ExitCode().value_or(1);
+  if (end == LoopEnd::Quit && !options.screenshot.empty()) {
+    std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
+    return 1;
+  }
+  if (end == LoopEnd::ScreenshotFailed) {
+    std::fprintf(stderr, "sparkle-rooms: could not write the screenshot %s\n", options.screenshot.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int RunApplication(const Options& options) {
   if (options.help) {
@@ -23,11 +145,44 @@ int RunApplication(const Options& options) {
     return 0;
   }
   if (options.seed) Random::Seed(*options.seed);
-  World world;
-  const double limit = options.seconds.value_or(5.0);
-  const float step = 1.0f / 60.0f;
-  while (Time::time() < limit) world.Step(step);
-  return 0;
+  ads::AdNetworks::InstallTestNetworks(options.ads);
+
+  std::unique_ptr<VideoBackend> video;
+  if (options.headless)
+    video = std::make_unique<NullVideoBackend>();
+  else
+    video = std::make_unique<SdlVideoBackend>();
+  const VideoConfig config = ConfigFor(options);
+  if (!video->Open(config)) {
+    std::fprintf(stderr,
+                 "sparkle-rooms: %s; to play without a display run with --headless "
+                 "(or under xvfb-run, or with SDL_VIDEODRIVER=offscreen)\n",
+                 video->error().c_str());
+    return 1;
+  }
+  if (config.artFolder.empty() && !options.headless)
+    Debug::LogWarning("App: no art folder next to the program; pictures show as placeholders (see --art-dir)");
+  if (!options.gallery.empty()) {
+    const int code = WriteGallery(*video, options.gallery, config.artFolder) ? 0 : 1;
+    video->Close();
+    return code;
+  }
+
+  // Without a usable folder (logged) the game still runs, on defaults it never saves.
+  const std::filesystem::path fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
+  const bool usable = options.autoplay ? !fresh.empty() && DataFolder::Init(fresh) : DataFolder::Init(options.dataDir);
+  if (usable)
+    Settings::Open(DataFolder::Folder() / "settings.db");
+  else
+    Settings::OpenInMemory();
+  const int code = Play(options, *video, config);
+  video->Close();
+  Settings::Close();
+  if (!fresh.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(fresh, ec);
+  }
+  return code;
 }
 
 }  // namespace engine

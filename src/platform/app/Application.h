@@ -1,5 +1,10 @@
-// Application: sets up the engine services for one run (settings, seed,
-// backends), builds the game and runs the window or headless loop.
+// Application: one run of the game. It opens the backends (the SDL window
+// and sound card, or the null ones with --headless), the data folder and
+// the settings store at <data dir>/settings.db, preloads the art behind a
+// loading bar, hands over to the game's entry (GameEntry.h), runs the frame
+// loop and closes everything again in reverse order, settings last.
+// --gallery writes contact sheets instead of playing. When no window can be
+// opened it says so in one line, with how to run headless, and returns 1.
 #pragma once
 #include "platform/app/Options.h"
 

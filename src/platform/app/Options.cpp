@@ -1,12 +1,22 @@
 #include "platform/app/Options.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace engine {
 namespace {
+
+bool HasPngExtension(const std::string& file) {
+  if (file.size() <= 4) return false;
+  std::string ext = file.substr(file.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".png" && file[file.size() - 5] != '/';
+}
 
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -50,14 +60,63 @@ const std::map<std::string, Flag>& Flags() {
          o.dataDir = v;
          return std::string();
        }}},
+      {"--fullscreen", {false, [](Options& o, const std::string&) { o.fullscreen = true; return std::string(); }}},
+      {"--windowed", {false, [](Options& o, const std::string&) { o.fullscreen = false; return std::string(); }}},
+      {"--size", {true, [](Options& o, const std::string& v) {
+         const size_t x = v.find('x');
+         int w = 0, h = 0;
+         if (x == std::string::npos || !ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h) ||
+             w < 640 || h < 360 || w > 7680 || h > 4320)
+           return "--size needs WIDTHxHEIGHT from 640x360 to 7680x4320, not '" + v + "'";
+         o.width = w;
+         o.height = h;
+         return std::string();
+       }}},
+      {"--screenshot", {true, [](Options& o, const std::string& v) {
+         if (!HasPngExtension(v)) return "--screenshot needs a file name ending in .png, not '" + v + "'";
+         o.screenshot = v;
+         return std::string();
+       }}},
+      {"--gallery", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--gallery needs a folder");
+         o.gallery = v;
+         return std::string();
+       }}},
+      {"--ads", {true, [](Options& o, const std::string& v) {
+         const std::optional<ads::TestAdMode> mode = ads::ParseTestAdMode(v);
+         if (!mode) return "--ads needs fill, nofill, slow or skip, not '" + v + "'";
+         o.ads = *mode;
+         return std::string();
+       }}},
+      {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--art-dir", {true, [](Options& o, const std::string& v) {
+         std::error_code ec;
+         if (v.empty() || !std::filesystem::is_directory(v, ec))
+           return "--art-dir needs an existing folder, not '" + v + "'";
+         o.artDir = v;
+         return std::string();
+       }}},
   };
   return flags;
+}
+
+// Options that make no sense together; the first needs what the second rules out.
+const std::vector<std::pair<std::string, std::string>>& Conflicts() {
+  static const std::vector<std::pair<std::string, std::string>> conflicts = {
+      {"--screenshot", "--headless"}, {"--gallery", "--headless"}, {"--fullscreen", "--headless"},
+      {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
+      {"--gallery", "--screenshot"},
+      {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
+      {"--autoplay", "--gallery"},
+  };
+  return conflicts;
 }
 
 }  // namespace
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
   ParseResult result;
+  std::set<std::string> seen;
   for (size_t i = 0; i < args.size(); ++i) {
     std::string name = args[i], value;
     bool inlineValue = false;
@@ -69,6 +128,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     const auto it = Flags().find(name);
     if (it == Flags().end()) {
       result.error = "unknown option '" + args[i] + "' (see --help)";
+      return result;
+    }
+    if (!seen.insert(name).second) {
+      result.error = name + " is given more than once";
       return result;
     }
     if (it->second.takesValue && !inlineValue) {
@@ -84,7 +147,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     result.error = it->second.apply(result.options, value);
     if (!result.error.empty()) return result;
   }
+  for (const auto& [needs, excluded] : Conflicts()) {
+    if (seen.count(needs) != 0 && seen.count(excluded) != 0) {
+      result.error = needs + (excluded == "--headless" ? " needs a window, so it cannot go with --headless"
+                                                        : " cannot go with " + excluded);
+      return result;
+    }
+  }
   return result;
+}
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names;
+  for (const auto& [name, flag] : Flags()) names.push_back(name);
+  return names;
 }
 
 std::string UsageText() {
@@ -92,11 +168,26 @@ std::string UsageText() {
          "A casual room-cleaning puzzle game.\n\n"
          "  --help             show this text and exit\n"
          "  --version          show the version and exit\n"
-         "  --headless         run without a window on a fixed 1/60 s clock\n"
-         "  --seconds S        stop after S seconds of game time\n"
+         "  --headless         run without a window on a fixed 1/60 s clock (no display needed)\n"
+         "  --seconds S        stop after S seconds of game time (headless default: 5)\n"
          "  --room N           start in room N (1 to 8)\n"
          "  --seed N           seed the game's random choices\n"
-         "  --data-dir DIR     keep settings and downloads in DIR (default: the XDG data folder)\n";
+         "  --data-dir DIR     keep settings and downloads in DIR\n"
+         "                     (default: $XDG_DATA_HOME/sparkle-rooms or ~/.local/share/sparkle-rooms)\n"
+         "  --fullscreen       start fullscreen (F11 switches while playing)\n"
+         "  --windowed         start in a window (the default)\n"
+         "  --size WxH         window size in points, 640x360 to 7680x4320 (default 1280x720)\n"
+         "  --screenshot FILE  write the frame at the --seconds mark (default 1) as a PNG and exit\n"
+         "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
+         "                     tools-ui.png) and exit\n"
+         "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
+         "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
+         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
+         "                     --headless as fast as possible. Prints one line per room and exits\n"
+         "                     0 only when every room was cleared\n"
+         "\n"
+         "Without a display, run with --headless, or under xvfb-run, or with\n"
+         "SDL_VIDEODRIVER=offscreen for a window drawn in memory (screenshots work there).\n";
 }
 
 }  // namespace engine

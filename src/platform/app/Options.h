@@ -1,10 +1,14 @@
 // Options: the command line of sparkle-rooms, parsed and checked before
-// anything starts. A bad value is one line on stderr and exit code 2.
+// anything starts, including combinations that cannot work together. A bad
+// value is one line on stderr and exit code 2.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/ads/TestAdMode.h"
 
 namespace engine {
 
@@ -16,6 +20,16 @@ struct Options {
   std::optional<int> room;        // 1 to 8
   std::optional<uint64_t> seed;
   std::string dataDir;            // empty: the XDG data folder
+  bool fullscreen = false;        // --fullscreen; --windowed is the default
+  int width = 1280, height = 720; // window size in points (--size WxH)
+  std::filesystem::path screenshot;  // write the frame at the --seconds mark as PNG and exit
+  std::filesystem::path gallery;     // write the art contact sheets into this folder and exit
+  std::filesystem::path artDir;      // empty: the art folder found next to the program
+  ads::TestAdMode ads = ads::TestAdMode::Fill;  // how the local test ad network behaves (--ads)
+  bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh data folder
+
+  static constexpr double kDefaultHeadlessSeconds = 5;  // headless runs end on their own
+  static constexpr double kDefaultScreenshotSeconds = 1;
 };
 
 struct ParseResult {
@@ -25,5 +39,6 @@ struct ParseResult {
 
 [[nodiscard]] ParseResult ParseOptions(const std::vector<std::string>& args);  // args without argv[0]
 [[nodiscard]] std::string UsageText();
+[[nodiscard]] std::vector<std::string> OptionNames();  // every option ParseOptions knows, "--help" ...
 
 }  // namespace engine

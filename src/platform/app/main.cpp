@@ -1,10 +1,13 @@
-// sparkle-rooms: parses the command line and hands over to the application.
+// sparkle-rooms: parses the command line, hands the game's start to the
+// application as its entry and runs it.
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/app/Application.h"
+#include "platform/app/GameEntry.h"
 #include "platform/app/Options.h"
+#include "scenes/GameSetup.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -13,5 +16,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sparkle-rooms: %s\n", parsed.error.c_str());
     return 2;
   }
+  engine::SetGameEntry([](const engine::Options& options) { GameSetup::Start(options.room.value_or(1), options.autoplay); });
   return engine::RunApplication(parsed.options);
 }

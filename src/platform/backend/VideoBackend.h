@@ -1,0 +1,76 @@
+// VideoBackend: the whole contract between the engine and a screen. A
+// backend opens and closes a window, paces frames and hands back their
+// real duration, pumps the platform's events into the engine (pointer and
+// key events into the input queue, focus / pause to the world), draws a
+// sorted DrawList and captures one as pixels. The SDL backend is the real
+// one; the null backend does the same headless with a fixed 1280 x 720
+// screen and fixed 1/60 s frames.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+struct VideoConfig {
+  std::string title = "Sparkle Rooms";
+  int width = 1280, height = 720;  // window size in points
+  int minWidth = 640, minHeight = 360;
+  bool fullscreen = false;
+  std::filesystem::path artFolder;  // <Name>.svg for every art name
+};
+
+struct PixelSize {
+  int width = 0, height = 0;
+};
+
+// Straight (not premultiplied) RGBA, rows top to bottom.
+struct CapturedImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  [[nodiscard]] Color At(int x, int y) const {  // 0..1 channels; outside the image: clear
+    if (x < 0 || y < 0 || x >= width || y >= height) return Color::Clear();
+    const uint8_t* p = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+  }
+};
+
+using ProgressCallback = std::function<void(float done)>;  // 0..1
+
+class VideoBackend {
+ public:
+  virtual ~VideoBackend() = default;
+
+  virtual bool Open(const VideoConfig& config) = 0;  // false: error() says why, in one line
+  virtual void Close() = 0;                          // safe when not open
+  [[nodiscard]] virtual std::string error() const = 0;
+
+  // Waits until the next frame is due and returns the seconds since the
+  // previous one, clamped to kMaxFrameSeconds (the first frame: one 1/60 s).
+  virtual float WaitFrame() = 0;
+  // Queues this frame's pointer and key events into the engine's input and
+  // tells the world about focus and pause changes; true once asked to quit.
+  virtual bool PumpEvents() = 0;
+  virtual void Present(const DrawList& list) = 0;
+  // Draws list into an off-screen image of that size (0: the screen's).
+  [[nodiscard]] virtual std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) = 0;
+  virtual bool SavePng(const CapturedImage& image, const std::filesystem::path& file) = 0;  // false + log line
+
+  // Makes art ready to draw ahead of time, calling progress after each name.
+  virtual void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) = 0;
+  // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
+  // name key; its pixel size, or nullopt and a log line.
+  virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;
+
+  [[nodiscard]] virtual PixelSize size() const = 0;  // drawable pixels
+
+  static constexpr float kMaxFrameSeconds = 0.1f;  // a stall never becomes one huge game step
+  static constexpr float kFixedStep = 1.0f / 60.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+// ArtSizeBucket: the pixel size an SVG is rasterised at for a wanted size.
+// Sizes round up to steps of 2 and 3 times powers of two (16, 24, 32, 48,
+// ...), so a picture shown at slightly different sizes (a pulsing button,
+// an item scaled in an animation) reuses one texture and is never
+// magnified by more than one step's worth of blur (at most 1.5x down-scaled).
+#pragma once
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+constexpr int kMinArtBucket = 16;
+constexpr int kMaxArtBucket = 4096;
+
+[[nodiscard]] inline int ArtSizeBucket(float pixels, int maxSize = kMaxArtBucket) {
+  maxSize = std::max(kMinArtBucket, maxSize);
+  if (!std::isfinite(pixels)) return kMinArtBucket;
+  for (int power = kMinArtBucket;; power *= 2) {
+    if (power >= pixels || power >= maxSize) return std::min(power, maxSize);
+    if (power + power / 2 >= pixels) return std::min(power + power / 2, maxSize);
+  }
+}
+
+}  // namespace engine

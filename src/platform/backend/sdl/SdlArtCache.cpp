@@ -1,0 +1,187 @@
+#include "platform/backend/sdl/SdlArtCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend/sdl/ArtSizeBucket.h"
+#include "platform/core/Log.h"
+#include "platform/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// "Name" or "Room3/Name" (a room's own picture, in a subfolder): plain
+// segments only, so a name from data never reaches outside the art folder.
+bool IsArtName(const std::string& name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string::npos) return DataFolder::IsPlainName(name) && name.find('\\') == std::string::npos;
+  return IsArtName(name.substr(0, slash)) && name.find('/', slash + 1) == std::string::npos &&
+         IsArtName(name.substr(slash + 1));
+}
+
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  if (rw == nullptr) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_RWclose(rw);
+  return surface;
+}
+
+}  // namespace
+
+SdlArtCache::~SdlArtCache() { Shutdown(); }
+
+void SdlArtCache::Init(SDL_Renderer* renderer, std::filesystem::path folder, int maxTextureSize) {
+  Shutdown();
+  renderer_ = renderer;
+  folder_ = std::move(folder);
+  maxTextureSize_ = std::clamp(maxTextureSize, kMinArtBucket, kMaxArtBucket);
+  MakePlaceholder();
+}
+
+void SdlArtCache::Shutdown() {
+  for (auto& [name, entry] : entries_) {
+    for (auto& [size, texture] : entry.bySize) SDL_DestroyTexture(texture);
+    if (entry.file != nullptr) SDL_DestroyTexture(entry.file);
+  }
+  entries_.clear();
+  if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
+  placeholder_ = nullptr;
+  renderer_ = nullptr;
+}
+
+SdlArtCache::Art SdlArtCache::Get(const std::string& name, float pixelWidth, float pixelHeight) {
+  Entry& entry = Load(name);
+  if (entry.file != nullptr) return {entry.file, false};
+  if (entry.missing) return {placeholder_, true};
+  SDL_Texture* texture = Rasterise(name, entry, pixelWidth, pixelHeight);
+  return texture != nullptr ? Art{texture, false} : Art{placeholder_, true};
+}
+
+bool SdlArtCache::Prepare(const std::string& name, float pixels) { return !Get(name, pixels, pixels).placeholder; }
+
+bool SdlArtCache::IsMissing(const std::string& name) {
+  const Entry& entry = Load(name);
+  return entry.missing && entry.file == nullptr;
+}
+
+std::optional<PixelSize> SdlArtCache::LoadFile(const std::string& key, const std::filesystem::path& file) {
+  if (renderer_ == nullptr) return std::nullopt;
+  SDL_Surface* surface = IMG_Load(file.c_str());
+  if (surface == nullptr) {
+    Debug::LogWarning("Video: cannot decode the picture " + file.string() + ": " + IMG_GetError());
+    return std::nullopt;
+  }
+  const PixelSize size{surface->w, surface->h};
+  SDL_Texture* texture = MakeTexture(surface);
+  if (texture == nullptr) return std::nullopt;
+  Entry& entry = entries_[key];
+  if (entry.file != nullptr) SDL_DestroyTexture(entry.file);
+  entry.file = texture;
+  entry.loaded = true;
+  return size;
+}
+
+void SdlArtCache::DropRasterised() {
+  for (auto& [name, entry] : entries_) {
+    for (auto& [size, texture] : entry.bySize) SDL_DestroyTexture(texture);
+    entry.bySize.clear();
+  }
+}
+
+SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
+  Entry& entry = entries_[name];
+  if (entry.loaded) return entry;
+  entry.loaded = true;
+  entry.missing = true;
+  if (!IsArtName(name)) {
+    Debug::LogWarning("Video: '" + name + "' is not an art name; drawing a placeholder");
+    return entry;
+  }
+  const std::filesystem::path file = folder_ / (name + ".svg");
+  std::optional<std::string> svg = ReadText(file);
+  if (!svg) {
+    Debug::LogWarning("Video: missing art '" + name + "' (no " + file.string() + "); drawing a placeholder");
+    return entry;
+  }
+  // The natural size gives the picture's aspect, which every later size keeps.
+  SDL_Surface* natural = RasteriseSvg(*svg, 0, 0);
+  if (natural == nullptr || natural->w <= 0 || natural->h <= 0) {
+    Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() + "): " + IMG_GetError());
+    SDL_FreeSurface(natural);
+    return entry;
+  }
+  entry.naturalWidth = natural->w;
+  entry.naturalHeight = natural->h;
+  SDL_FreeSurface(natural);
+  entry.svg = std::move(*svg);
+  entry.missing = false;
+  return entry;
+}
+
+SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight) {
+  const float natW = static_cast<float>(entry.naturalWidth), natH = static_cast<float>(entry.naturalHeight);
+  const float scale = std::max(std::fabs(pixelWidth) / natW, std::fabs(pixelHeight) / natH);
+  const int bucket = ArtSizeBucket(std::max(natW, natH) * scale, maxTextureSize_);
+  if (const auto it = entry.bySize.find(bucket); it != entry.bySize.end()) return it->second;
+  SDL_Surface* surface = RasteriseSvg(entry.svg, bucket, bucket);  // fits the box, keeping the aspect
+  if (surface == nullptr) {
+    Debug::LogWarning("Video: cannot rasterise art '" + name + "' at " + std::to_string(bucket) +
+                      " px: " + IMG_GetError());
+    entry.missing = true;
+    return nullptr;
+  }
+  SDL_Texture* texture = MakeTexture(surface);
+  if (texture != nullptr) entry.bySize[bucket] = texture;
+  return texture;
+}
+
+SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (texture == nullptr) {
+    Debug::LogWarning(std::string("Video: cannot make a texture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  return texture;
+}
+
+// A pale rounded square with soft edges: visible enough to notice, quiet
+// enough not to ruin a screen while art is still being made.
+void SdlArtCache::MakePlaceholder() {
+  constexpr int kSize = 64;
+  constexpr float kRadius = 14, kSoftness = 2.5f;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) return;
+  auto* pixels = static_cast<uint8_t*>(surface->pixels);
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      // Distance outside the rounded square, negative inside.
+      const float half = kSize * 0.5f - 1, cx = std::fabs(x + 0.5f - kSize * 0.5f),
+                  cy = std::fabs(y + 0.5f - kSize * 0.5f);
+      const float qx = std::max(cx - (half - kRadius), 0.0f), qy = std::max(cy - (half - kRadius), 0.0f);
+      const float outside = std::sqrt(qx * qx + qy * qy) - kRadius;
+      const float coverage = std::clamp(0.5f - outside / kSoftness, 0.0f, 1.0f);
+      uint8_t* p = pixels + y * surface->pitch + x * 4;
+      p[0] = 214, p[1] = 200, p[2] = 226, p[3] = static_cast<uint8_t>(170 * coverage);
+    }
+  }
+  placeholder_ = MakeTexture(surface);
+}
+
+}  // namespace engine

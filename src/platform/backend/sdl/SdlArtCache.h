@@ -1,0 +1,70 @@
+// SdlArtCache: the textures behind art names. An art name is a plain file
+// name, or a room's own version of one ("Room3/Door_A"), and names the file
+// <art folder>/<name>.svg, rasterised by SDL2_image at the size it is shown
+// (rounded up to an ArtSizeBucket, keeping the picture's own aspect) and kept
+// per size, so every size that is drawn stays sharp. A resize
+// drops the rasterised textures and they are made again at the new sizes.
+// Picture files (PNG, JPEG: downloaded images) become one texture under a
+// key of their own; a key wins over an SVG of the same name. A missing or
+// broken picture logs one warning per name and draws as a soft
+// placeholder. Needs an SDL renderer; main thread only.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/backend/VideoBackend.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class SdlArtCache {
+ public:
+  struct Art {
+    SDL_Texture* texture = nullptr;  // never null once Init ran
+    bool placeholder = false;
+  };
+
+  SdlArtCache() = default;
+  ~SdlArtCache();
+  SdlArtCache(const SdlArtCache&) = delete;
+  SdlArtCache& operator=(const SdlArtCache&) = delete;
+
+  void Init(SDL_Renderer* renderer, std::filesystem::path folder, int maxTextureSize);
+  void Shutdown();  // frees every texture; Init may follow
+
+  // The texture for name drawn at about pixelWidth x pixelHeight.
+  [[nodiscard]] Art Get(const std::string& name, float pixelWidth, float pixelHeight);
+  bool Prepare(const std::string& name, float pixels);  // rasterise ahead; false when missing
+  std::optional<PixelSize> LoadFile(const std::string& key, const std::filesystem::path& file);
+  void DropRasterised();  // the window changed size
+  [[nodiscard]] bool IsMissing(const std::string& name);
+
+ private:
+  struct Entry {
+    bool loaded = false;
+    bool missing = false;
+    std::string svg;  // the file's text, parsed again per size
+    int naturalWidth = 0, naturalHeight = 0;
+    std::map<int, SDL_Texture*> bySize;  // bucket -> texture
+    SDL_Texture* file = nullptr;         // a decoded picture file
+  };
+
+  Entry& Load(const std::string& name);
+  SDL_Texture* Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight);
+  SDL_Texture* MakeTexture(SDL_Surface* surface);  // frees surface
+  void MakePlaceholder();
+
+  SDL_Renderer* renderer_ = nullptr;
+  std::filesystem::path folder_;
+  int maxTextureSize_ = 4096;
+  std::unordered_map<std::string, Entry> entries_;
+  SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,323 @@
+#include "platform/backend/sdl/SdlVideoBackend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace engine {
+namespace {
+
+constexpr Uint32 kMinimisedWaitMs = 100;
+
+bool Requested(const char* driver) {
+  const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+  return wanted != nullptr && SDL_strcasecmp(wanted, driver) == 0;
+}
+
+// SDL falls back to drawing in memory when no display answers; a player
+// would then wait for a window that never shows, so that driver (and the
+// dummy one) is used only when asked for by name.
+bool InvisibleDriver(const char* driver) {
+  return SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0;
+}
+
+// Checked before SDL is started, so the display libraries do not print
+// their own complaints on top of our one line.
+bool NoDisplayConfigured() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const auto set = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value != nullptr && value[0] != '\0';
+  };
+  return !set("DISPLAY") && !set("WAYLAND_DISPLAY") && !set("SDL_VIDEODRIVER");
+#else
+  return false;
+#endif
+}
+
+void SendToWorld(void (World::*send)(bool), bool value) {
+  if (World::HasCurrent()) (World::Current().*send)(value);
+}
+
+// With only an X display named, trying Wayland as well merely prints a
+// complaint from its library when the X display does not answer.
+void PreferConfiguredDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr && (wayland == nullptr || wayland[0] == '\0'))
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_DEFAULT);  // SDL_VIDEODRIVER still wins
+#endif
+}
+
+}  // namespace
+
+SdlVideoBackend::~SdlVideoBackend() { Close(); }
+
+bool SdlVideoBackend::Open(const VideoConfig& config) {
+  Close();
+  error_.clear();
+  // Touch arrives as finger events; SDL's copies of them as mouse events
+  // would press every button twice.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (NoDisplayConfigured()) {
+    error_ = "cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    return false;
+  }
+  PreferConfiguredDisplay();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    return false;
+  }
+  ownsVideo_ = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (InvisibleDriver(driver) && !Requested(driver)) {
+    error_ = "cannot open a window: no display answered";
+    Close();
+    return false;
+  }
+  const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (config.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+  window_ = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(config.width, config.minWidth), std::max(config.height, config.minHeight), flags);
+  if (window_ == nullptr) {
+    error_ = std::string("cannot open a window: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_SetWindowMinimumSize(window_, config.minWidth, config.minHeight);
+  // The offscreen driver has no GPU context to offer; elsewhere try the GPU
+  // with vsync first and fall back to software drawing.
+  if (!InvisibleDriver(driver))
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (renderer_ == nullptr) {
+    error_ = std::string("cannot draw in the window: ") + SDL_GetError();
+    Close();
+    return false;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer_, &info);
+  software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if ((info.flags & SDL_RENDERER_TARGETTEXTURE) == 0)
+    Debug::LogWarning(std::string("Video: the renderer '") + info.name + "' cannot draw off-screen; no captures");
+  const int maxTexture = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height) : 4096;
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  art_.Init(renderer_, config.artFolder, maxTexture);
+  text_.Init(renderer_);
+  drawer_.Init(renderer_, &art_, &text_);
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) framePeriod_ = 1.0 / mode.refresh_rate;
+  // Making the renderer hides and shows the window once; that is no pause.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  UpdateSize();
+  sleepTimeout_ = Screen::sleepTimeout() - 1;  // differs, so the first frame applies it
+  lastFrame_ = 0;
+  quit_ = false;
+  paused_ = false;
+  Debug::Log(std::string("Video: ") + SDL_GetCurrentVideoDriver() + " window, " + info.name + " renderer, " +
+             std::to_string(drawable_.width) + " x " + std::to_string(drawable_.height) + " pixels");
+  return true;
+}
+
+void SdlVideoBackend::Close() {
+  text_.Shutdown();
+  art_.Shutdown();
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  if (ownsVideo_) {
+    IMG_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+  ownsVideo_ = false;
+}
+
+float SdlVideoBackend::WaitFrame() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  if (paused_) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
+  } else if (lastFrame_ != 0) {
+    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+    if (elapsed < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed) * 1000));
+  }
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double seconds = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
+  lastFrame_ = now;
+  return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds);
+}
+
+bool SdlVideoBackend::PumpEvents() {
+  if (window_ == nullptr) return true;
+  ApplySleepSetting();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) Handle(event);
+  return quit_;
+}
+
+void SdlVideoBackend::Present(const DrawList& list) {
+  if (renderer_ == nullptr) return;
+  if (!paused_) {  // nobody sees a minimised window
+    drawer_.Draw(list, drawable_.width, drawable_.height);
+    SDL_RenderPresent(renderer_);
+  }
+  text_.EndFrame();
+}
+
+std::optional<CapturedImage> SdlVideoBackend::Capture(const DrawList& list, int width, int height) {
+  if (renderer_ == nullptr) return std::nullopt;
+  if (width <= 0 || height <= 0) width = drawable_.width, height = drawable_.height;
+  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (target == nullptr || SDL_SetRenderTarget(renderer_, target) != 0) {
+    Debug::LogError(std::string("Video: cannot draw off-screen at ") + std::to_string(width) + " x " +
+                    std::to_string(height) + ": " + SDL_GetError());
+    if (target != nullptr) SDL_DestroyTexture(target);
+    return std::nullopt;
+  }
+  drawer_.Draw(list, width, height);
+  CapturedImage image;
+  image.width = width;
+  image.height = height;
+  image.rgba.resize(static_cast<size_t>(width) * height * 4);
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), width * 4) == 0;
+  if (!read) Debug::LogError(std::string("Video: cannot read the captured pixels: ") + SDL_GetError());
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_DestroyTexture(target);
+  if (!read) return std::nullopt;
+  return image;
+}
+
+bool SdlVideoBackend::SavePng(const CapturedImage& image, const std::filesystem::path& file) {
+  if (image.width <= 0 || image.height <= 0 ||
+      image.rgba.size() != static_cast<size_t>(image.width) * image.height * 4) {
+    Debug::LogError("Video: not saving " + file.string() + ": the image is empty or malformed");
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.rgba.data()), image.width,
+                                                            image.height, 32, image.width * 4, SDL_PIXELFORMAT_RGBA32);
+  const bool saved = surface != nullptr && IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!saved) Debug::LogError("Video: cannot write " + file.string() + ": " + SDL_GetError());
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+void SdlVideoBackend::Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) {
+  // Rasterised at a typical item's size; other sizes follow when drawn.
+  const float pixels = drawable_.height / 12.0f;
+  for (size_t i = 0; i < artNames.size(); ++i) {
+    if (renderer_ != nullptr) art_.Prepare(artNames[i], pixels);
+    if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(artNames.size()));
+  }
+}
+
+std::optional<PixelSize> SdlVideoBackend::LoadTextureFromFile(const std::string& key,
+                                                              const std::filesystem::path& file) {
+  return art_.LoadFile(key, file);
+}
+
+bool SdlVideoBackend::isFullscreen() const {
+  return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+uint32_t SdlVideoBackend::windowId() const { return window_ != nullptr ? SDL_GetWindowID(window_) : 0; }
+
+void SdlVideoBackend::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+    case SDL_APP_TERMINATING: quit_ = true; break;
+    case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET: art_.DropRasterised(); break;
+    case SDL_KEYDOWN: HandleKey(event); break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: HandlePointer(event); break;
+    default: break;
+  }
+}
+
+void SdlVideoBackend::HandleWindowEvent(const SDL_Event& event) {
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      UpdateSize();
+      art_.DropRasterised();
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: SendToWorld(&World::SendApplicationFocus, true); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: SendToWorld(&World::SendApplicationFocus, false); break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+    default: break;
+  }
+}
+
+void SdlVideoBackend::HandleKey(const SDL_Event& event) {
+  if (event.key.repeat != 0) return;
+  const SDL_Keycode key = event.key.keysym.sym;
+  if (key == SDLK_F11) {
+    const bool full = isFullscreen();
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+      Debug::LogWarning(std::string("Video: cannot switch fullscreen: ") + SDL_GetError());
+    return;
+  }
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) QueueBackKey();
+}
+
+void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
+  int pointsW = 0, pointsH = 0;
+  SDL_GetWindowSize(window_, &pointsW, &pointsH);
+  const std::optional<PointerSample> sample = pointers_.Translate(event, {pointsW, pointsH}, drawable_);
+  if (!sample) return;
+  switch (sample->phase) {
+    case PointerSample::Phase::Down: Input::QueueEvent(InputEvent::Down(sample->position, sample->id)); break;
+    case PointerSample::Phase::Move: Input::QueueEvent(InputEvent::Move(sample->position, sample->id)); break;
+    case PointerSample::Phase::Up: Input::QueueEvent(InputEvent::Up(sample->position, sample->id)); break;
+  }
+}
+
+void SdlVideoBackend::QueueBackKey() { Input::QueueEvent(InputEvent::KeyPress(Key::Escape)); }
+
+void SdlVideoBackend::UpdateSize() {
+  int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
+  SDL_GetRendererOutputSize(renderer_, &pixelsW, &pixelsH);
+  SDL_GetWindowSize(window_, &pointsW, &pointsH);
+  drawable_ = {std::max(1, pixelsW), std::max(1, pixelsH)};
+  pointScale_ = pointsW > 0 ? static_cast<float>(drawable_.width) / pointsW : 1.0f;
+  Screen::SetSize(drawable_.width, drawable_.height, pointScale_);
+}
+
+void SdlVideoBackend::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  lastFrame_ = 0;  // the time away is not a game step
+  SendToWorld(&World::SendApplicationPause, paused);
+}
+
+void SdlVideoBackend::ApplySleepSetting() {
+  const int wanted = Screen::sleepTimeout();
+  if (wanted == sleepTimeout_) return;
+  sleepTimeout_ = wanted;
+  if (wanted == -1)
+    SDL_DisableScreenSaver();
+  else
+    SDL_EnableScreenSaver();
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+// SdlVideoBackend: the desktop (and later phone and web) screen through
+// SDL2. It opens a resizable, high-DPI aware window (fullscreen on request,
+// F11 toggles), draws DrawLists with SDL_Renderer, queues mouse and touch
+// as pointer events and Escape / the Android back key as the back key into
+// the engine's Input, and tells the world about focus, pause and resizes.
+// Frames are paced by vsync, and by a sleep to the display's rate where
+// vsync does not block (some virtual displays), so an idle game never spins
+// a core; while minimised it wakes only for events or ten times a second.
+// SDL's offscreen driver (asked for by SDL_VIDEODRIVER=offscreen) draws in
+// software with no display; it is never picked on its own, so a missing
+// display is an error, not an invisible window. SDL stays in the .cpp files
+// of this folder.
+#pragma once
+#include <cstdint>
+
+#include "platform/backend/VideoBackend.h"
+#include "platform/backend/sdl/SdlArtCache.h"
+#include "platform/backend/sdl/SdlDrawListRenderer.h"
+#include "platform/backend/sdl/SdlPointerTranslator.h"
+#include "platform/backend/sdl/SdlTextRenderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class SdlVideoBackend final : public VideoBackend {
+ public:
+  SdlVideoBackend() = default;
+  ~SdlVideoBackend() override;
+  SdlVideoBackend(const SdlVideoBackend&) = delete;
+  SdlVideoBackend& operator=(const SdlVideoBackend&) = delete;
+
+  bool Open(const VideoConfig& config) override;
+  void Close() override;
+  [[nodiscard]] std::string error() const override { return error_; }
+
+  float WaitFrame() override;
+  bool PumpEvents() override;
+  void Present(const DrawList& list) override;
+  [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override;
+  bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;
+
+  void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
+  std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
+
+  [[nodiscard]] PixelSize size() const override { return drawable_; }
+  [[nodiscard]] bool isFullscreen() const;
+  [[nodiscard]] bool usesSoftwareRenderer() const { return software_; }
+  [[nodiscard]] uint32_t windowId() const;  // SDL's id of the window, 0 when closed (tests resize it)
+
+ private:
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(const SDL_Event& event);
+  void HandleKey(const SDL_Event& event);
+  void HandlePointer(const SDL_Event& event);
+  void QueueBackKey();
+  void UpdateSize();
+  void SetPaused(bool paused);
+  void ApplySleepSetting();
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SdlArtCache art_;
+  SdlTextRenderer text_;
+  SdlDrawListRenderer drawer_;
+  SdlPointerTranslator pointers_;
+  std::string error_;
+  PixelSize drawable_{1280, 720};
+  float pointScale_ = 1;  // drawable pixels per window point
+  bool software_ = false;
+  bool ownsVideo_ = false;
+  bool paused_ = false;  // minimised or sent to the background
+  bool quit_ = false;
+  int sleepTimeout_ = 0;  // the Screen setting last applied
+  double framePeriod_ = 1.0 / 60;
+  uint64_t lastFrame_ = 0;  // performance counter at the previous WaitFrame
+};
+
+}  // namespace engine

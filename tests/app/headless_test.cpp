@@ -1,0 +1,171 @@
+// Headless runs: the null video backend's fixed screen and steps, picture
+// sizes read from file headers, and whole application runs on it (the game
+// entry, the stop time, the settings store, the quit message).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/Application.h"
+#include "platform/app/GameEntry.h"
+#include "platform/backend/null/NullVideoBackend.h"
+#include "platform/backend/null/PictureHeader.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/storage/Settings.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Png(uint32_t w, uint32_t h) {
+  std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (const uint32_t v : {w, h})
+    for (int shift = 24; shift >= 0; shift -= 8) b += static_cast<char>(v >> shift & 0xFF);
+  return b + std::string("\x08\x06\0\0\0", 5);
+}
+
+// Start of image, an APP0 segment of 16 bytes, then a baseline frame header.
+std::string Jpeg(uint16_t w, uint16_t h) {
+  std::string b("\xFF\xD8\xFF\xE0\x00\x10", 6);
+  b += std::string(14, 'j');
+  b += std::string("\xFF\xC0\x00\x11\x08", 5);
+  b += {static_cast<char>(h >> 8), static_cast<char>(h & 0xFF), static_cast<char>(w >> 8), static_cast<char>(w & 0xFF)};
+  return b + std::string(10, '\0');
+}
+
+struct RunRecord {
+  int frames = 0;
+  bool quitSeen = false;
+  std::optional<int> room;
+};
+RunRecord g_run;
+
+class FrameCounter : public Behaviour {
+ public:
+  void Update() override { ++g_run.frames; }
+  void OnApplicationQuit() override { g_run.quitSeen = true; }
+};
+
+class HeadlessApp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g_run = {};
+    Debug::SetEcho(false);
+    dataDir = std::filesystem::temp_directory_path() / ("sr_headless_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    SetGameEntry([](const Options& options) {
+      g_run.room = options.room;
+      GameObject::Create("Counter")->AddComponent<FrameCounter>();
+      Settings::SetInt("RunsSeen", Settings::GetInt("RunsSeen") + 1);
+    });
+  }
+  void TearDown() override {
+    SetGameEntry({});
+    Debug::SetEcho(true);
+    std::filesystem::remove_all(dataDir);
+  }
+  Options Headless() {
+    Options o;
+    o.headless = true;
+    o.dataDir = dataDir.string();
+    return o;
+  }
+  std::filesystem::path dataDir;
+};
+
+}  // namespace
+
+TEST(NullVideoBackend, IsAFixedScreenWithFixedStepsAndNoPixels) {
+  Screen::SetSize(640, 480, 2);
+  NullVideoBackend video;
+  ASSERT_TRUE(video.Open({}));
+  EXPECT_EQ(Screen::width(), 1280);
+  EXPECT_EQ(Screen::height(), 720);
+  EXPECT_FLOAT_EQ(Screen::dpiScale(), 1);
+  EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
+  EXPECT_FALSE(video.PumpEvents());
+  EXPECT_FALSE(video.Capture(DrawList{}, 0, 0).has_value());
+  std::vector<float> progress;
+  video.Preload({"A", "B", "C", "D"}, [&](float p) { progress.push_back(p); });
+  EXPECT_EQ(progress, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f}));
+}
+
+TEST(NullVideoBackend, KnowsThePixelSizeOfPictureFiles) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr_null_picture.png";
+  std::ofstream(file, std::ios::binary) << Png(300, 200);
+  NullVideoBackend video;
+  Debug::SetEcho(false);
+  const std::optional<PixelSize> size = video.LoadTextureFromFile("Promo", file);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 300);
+  EXPECT_EQ(size->height, 200);
+  EXPECT_FALSE(video.LoadTextureFromFile("Gone", file.string() + ".missing").has_value());
+  EXPECT_TRUE(Debug::Contains("cannot decode the picture", LogLevel::Warning));
+  Debug::SetEcho(true);
+  std::filesystem::remove(file);
+}
+
+TEST(PictureHeader, ReadsPngAndJpegSizesAndRefusesTheRest) {
+  struct Case {
+    std::string bytes;
+    std::optional<std::pair<int, int>> size;
+  };
+  const Case cases[] = {
+      {Png(512, 256), std::pair{512, 256}},
+      {Jpeg(640, 480), std::pair{640, 480}},
+      {Png(0, 10), std::nullopt},
+      {Png(20000, 10), std::nullopt},
+      {Png(64, 64).substr(0, 20), std::nullopt},   // cut off inside the header
+      {Jpeg(64, 64).substr(0, 22), std::nullopt},  // cut off before the frame header
+      {std::string("GIF89a") + std::string(20, '\0'), std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const std::optional<PixelSize> size = ReadPictureSize(c.bytes);
+    ASSERT_EQ(size.has_value(), c.size.has_value()) << c.bytes.size();
+    if (size) {
+      EXPECT_EQ(size->width, c.size->first);
+      EXPECT_EQ(size->height, c.size->second);
+    }
+  }
+}
+
+TEST_F(HeadlessApp, RunsTheGameEntryForTheGivenGameTimeAndSavesSettings) {
+  Options o = Headless();
+  o.seconds = 2;
+  o.room = 4;
+  EXPECT_EQ(RunApplication(o), 0);
+  EXPECT_EQ(g_run.room, 4);
+  EXPECT_EQ(g_run.frames, 120);  // fixed 1/60 s steps, no sleeping
+  EXPECT_NEAR(Time::unscaledTime(), 2.0, 1e-3);
+  EXPECT_TRUE(g_run.quitSeen);
+  ASSERT_TRUE(std::filesystem::exists(dataDir / "settings.db"));
+  // A second run sees what the first one stored.
+  EXPECT_EQ(RunApplication(o), 0);
+  ASSERT_TRUE(Settings::Open(dataDir / "settings.db"));
+  EXPECT_EQ(Settings::GetInt("RunsSeen"), 2);
+  Settings::Close();
+}
+
+TEST_F(HeadlessApp, StopsOnItsOwnWithoutASecondsMarkAndEvenWhenGameTimeIsFrozen) {
+  SetGameEntry([](const Options&) {
+    GameObject::Create("Counter")->AddComponent<FrameCounter>();
+    Time::SetTimeScale(0);  // a paused game must not keep a headless run alive
+  });
+  EXPECT_EQ(RunApplication(Headless()), 0);
+  Time::SetTimeScale(1);
+  EXPECT_EQ(g_run.frames, static_cast<int>(Options::kDefaultHeadlessSeconds * 60));
+}
+
+TEST_F(HeadlessApp, RunsWithoutAGameEntry) {
+  SetGameEntry({});
+  Options o = Headless();
+  o.seconds = 0.5;
+  EXPECT_EQ(RunApplication(o), 0);
+  EXPECT_TRUE(Debug::Contains("no game is registered", LogLevel::Warning));
+}
