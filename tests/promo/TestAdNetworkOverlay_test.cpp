@@ -148,7 +148,7 @@ TEST_F(TestAdNetworkOverlayTest, SkipEndsTheVideoWithoutReward) {
   EXPECT_FALSE(Shown("TestAdPage"));
 }
 
-TEST_F(TestAdNetworkOverlayTest, ALoadedBannerIsAStripAcrossTheTopMarkedTestAd) {
+TEST_F(TestAdNetworkOverlayTest, ALoadedBannerIsAStripAtTheTopMiddleMarkedTestAd) {
   auto banner = network.CreateBanner("unit", AdSize::SmartBanner, AdPosition::Top);
   banner->LoadAd(AdRequest{});
   banner->Show();
@@ -161,8 +161,9 @@ TEST_F(TestAdNetworkOverlayTest, ALoadedBannerIsAStripAcrossTheTopMarkedTestAd) 
   const Vector3 top = Camera::main()->WorldToScreenPoint(corners[2]);
   const Vector3 bottom = Camera::main()->WorldToScreenPoint(corners[0]);
   EXPECT_NEAR(top.y, 720, 1);
-  EXPECT_NEAR(bottom.y, 630, 1);
-  EXPECT_NEAR(top.x - bottom.x, 1280, 1);
+  EXPECT_NEAR(bottom.y, 664, 1);
+  EXPECT_NEAR(top.x - bottom.x, 600, 1);
+  EXPECT_NEAR((top.x + bottom.x) / 2, 640, 1);  // centred, leaving the corners to the HUD
   banner.reset();
   input.step();
   EXPECT_FALSE(Shown("TestAdBanner"));

@@ -17,7 +17,10 @@
 namespace engine::ads {
 namespace {
 
-constexpr float kBannerHeight = 90;  // canvas units of the 720-unit-tall canvas
+// A strip in the middle of the top edge, where the game's HUD keeps room for
+// a banner; as tall as a real banner on a landscape phone.
+constexpr float kBannerHeight = 56;  // canvas units of the 720-unit-tall canvas
+constexpr float kBannerHalfWidth = 300;
 constexpr Color kBannerColor{0.16f, 0.42f, 0.82f, 1};
 constexpr Color kPageColor{0.09f, 0.1f, 0.14f, 0.97f};
 constexpr Color kBadgeColor{1.0f, 0.8f, 0.15f, 1};
@@ -70,12 +73,13 @@ class TestAdOverlayView : public Behaviour {
 
   void Awake() override {
     GameObject* root = gameObject();
-    banner_ = UiObject("TestAdBanner", root, {0, 1}, {1, 1}, {0, -kBannerHeight}, {0, 0});
+    banner_ = UiObject("TestAdBanner", root, {0.5f, 1}, {0.5f, 1}, {-kBannerHalfWidth, -kBannerHeight},
+                       {kBannerHalfWidth, 0});
     banner_->AddComponent<Image>()->color = kBannerColor;
     banner_->AddComponent<Button>()->onClick.AddListener([] {
       if (TestAdNetworkCreative* b = TestAdNetworkScreen::Banner()) b->PressAd();
     });
-    Label(banner_, "Text", "Test ad  -  banner of the local test network", 30, Color::White());
+    Label(banner_, "Text", "Test ad  -  banner of the local test network", 22, Color::White());
 
     page_ = UiObject("TestAdPage", root, {0, 0}, {1, 1});
     page_->AddComponent<Image>()->color = kPageColor;
