@@ -1,0 +1,58 @@
+#include "scenes/GameSetup.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/SpriteCatalog.h"
+#include "room/RoomScene.h"
+#include "scenes/ItemTemplates.h"
+#include "scenes/MapSceneBuilder.h"
+#include "scenes/RoomSceneBuilder.h"
+#include "scenes/SurvivingObjects.h"
+#include "scenes/ToolTemplates.h"
+#include "scenes/bot/AutoplayBot.h"
+#include "state/GameData.h"
+
+namespace {
+
+constexpr int kRooms = 8;
+constexpr float kPictureWidth = 1280, kPictureHeight = 840;  // canvas units, as the room lays it out
+
+}  // namespace
+
+void GameSetup::Register() {
+  engine::SceneManager::RegisterScene("Room", &RoomSceneBuilder::Build);
+  engine::SceneManager::RegisterScene("Map", &MapSceneBuilder::Build);
+  ItemTemplates::Register();
+  ToolTemplates::Register();
+  // The room pictures, one art per room (assets/art/rooms/Room<N>.svg).
+  for (int room = 1; room <= kRooms; ++room) {
+    const std::string name = "Room" + std::to_string(room);
+    engine::SpriteCatalog::Register("BGCompressed/" + name,
+                                    engine::Sprite::FromArt("rooms/" + name, kPictureWidth, kPictureHeight));
+  }
+}
+
+void GameSetup::Start(int room, bool autoplay) {
+  Register();
+  SurvivingObjects::Create();
+  if (room < 1 || room > kRooms) {
+    engine::Debug::LogError("GameSetup: there is no room " + std::to_string(room) + "; room 1 is played");
+    room = 1;
+  }
+  if (autoplay) {
+    room = 1;
+    AutoplayBot::ResetExitCode();
+    engine::BuildScope build;
+    engine::GameObject* bot = engine::GameObject::Create("Autoplay");
+    engine::GameObject::DontDestroyOnLoad(bot);
+    bot->AddComponent<AutoplayBot>();
+  }
+  GameData::CurrentLevel = room;
+  RoomScene::selectedRoom = room;
+  engine::SceneManager::LoadScene("Room");
+}

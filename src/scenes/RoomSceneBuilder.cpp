@@ -1,0 +1,131 @@
+// RoomSceneBuilder, first part: the order of the build, the camera with the
+// room's behaviours, the particle bursts and the wiring of every field.
+#include "scenes/RoomSceneBuilder.h"
+
+#include "frontend/MenuManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/fx/ParticleEmitter.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+#include "room/GameTimer.h"
+#include "room/ParticleSpeed.h"
+#include "room/ParticlesController.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "scenes/RoomSceneParts.h"
+
+using engine::GameObject;
+
+namespace {
+
+constexpr float kCameraDistance = 100;  // the canvases sit this far in front, on the z = 0 plane
+
+// A burst of little sparkles that trails behind the emitter as it flies.
+engine::ParticleSettings Sparkles(bool inner) {
+  engine::ParticleSettings s;
+  s.duration = 0.5f;
+  s.loop = true;
+  s.rateOverTime = inner ? 30 : 60;
+  s.burstCount = inner ? 4 : 10;
+  s.maxParticles = 80;
+  s.lifetimeMin = 0.25f;
+  s.lifetimeMax = 0.5f;
+  s.startSpeedMin = 0.2f;
+  s.startSpeedMax = inner ? 0.6f : 1.2f;
+  s.startSizeMin = inner ? 0.25f : 0.12f;
+  s.startSizeMax = inner ? 0.4f : 0.25f;
+  s.endSizeFactor = 0.2f;
+  s.startColor = inner ? engine::Color{1, 1, 1, 1} : engine::Color{1, 0.9f, 0.4f, 1};
+  s.endColor = {1, 0.85f, 0.3f, 0};
+  s.shape = engine::EmissionShape::Circle;
+  s.radius = 0.1f;
+  s.space = engine::SimulationSpace::World;
+  s.art = inner ? "Star" : "Particle";
+  return s;
+}
+
+engine::ParticleEmitter* MakeBurst(engine::Transform* parent, const std::string& name) {
+  GameObject* object = GameObject::Create(name, parent);
+  auto* emitter = object->AddComponent<engine::ParticleEmitter>();
+  emitter->settings = Sparkles(false);
+  object->AddComponent<ParticleSpeed>();
+  GameObject* inner = GameObject::Create("Stars", object->transform());
+  inner->AddComponent<engine::ParticleEmitter>()->settings = Sparkles(true);
+  return emitter;
+}
+
+}  // namespace
+
+void RoomSceneBuilder::Build() {
+  Parts parts;
+  parts.room = RoomScene::selectedRoom;
+  if (!RoomScene::RoomPictureOffset(parts.room, parts.pictureOffset)) parts.pictureOffset = 0;
+  parts.layout = RoomLayout::Load(parts.room);
+
+  BuildCamera(parts);
+  BuildPicture(parts);
+  BuildHintLayer(parts);
+  BuildHud(parts);
+  BuildTools(parts);
+  BuildEffects(parts);
+  BuildPopUps(parts);
+  BuildTutorial(parts);
+  Wire(parts);
+}
+
+void RoomSceneBuilder::BuildCamera(Parts& parts) {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  camera->transform()->SetPosition({0, 0, -kCameraDistance});
+  camera->AddComponent<engine::Camera>();
+  parts.camera = camera;
+  parts.roomScene = camera->AddComponent<RoomScene>();
+  parts.timer = camera->AddComponent<GameTimer>();
+  parts.tutorial = camera->AddComponent<Tutorial>();
+  parts.tutorial->SetEnabled(false);  // the room switches it on when the tutorial is due
+}
+
+void RoomSceneBuilder::BuildEffects(Parts& parts) {
+  GameObject* root = GameObject::Create("Particles");
+  parts.particles = root->AddComponent<ParticlesController>();
+  parts.particles->PS1 = MakeBurst(root->transform(), "PS1");
+  parts.particles->PS2 = MakeBurst(root->transform(), "PS2");
+  parts.particles->PS3 = MakeBurst(root->transform(), "PS3");
+}
+
+void RoomSceneBuilder::Wire(Parts& parts) {
+  RoomScene& room = *parts.roomScene;
+  room.PopUpCrossPromotion = parts.popUpCrossPromotion;
+  room.PopUpPause = parts.popUpPause;
+  room.PopUpLevelCompleted = parts.popUpLevelCompleted;
+  room.PopUpLevelFailed = parts.popUpLevelFailed;
+  room.PopUpWatchVideoForTime = parts.popUpWatchVideoForTime;
+  room.PopUpVideoNotAvailable = parts.popUpMessage;  // the message pop-up ShowPopUpMessage fills
+  room.PopUpWIN = parts.popUpWin;
+  room.menuManager = parts.menuManager;
+  room.SoundOn = engine::Sprite::FromArt("SoundOn", engine::Sprite::kItemUnits);
+  room.SoundOff = engine::Sprite::FromArt("SoundOff", engine::Sprite::kItemUnits);
+  room.BtnSoundIcon = parts.btnSoundIcon;
+  room.BtnMenuBG = parts.btnMenuBG;
+  room.animMoreOptionsMenu = parts.animMoreOptionsMenu;
+  room.BlockAll = parts.blockAll;
+  room.HintBg = parts.hintBg;
+  room.LevelBg = parts.levelBg;
+  room.animTasks = parts.animTasks;
+  room.txtAllTasks = parts.txtAllTasks;
+  room.txtCompletedTasks = parts.txtCompletedTasks;
+  room.txtHintsLeft = parts.txtHintsLeft;
+  room.imgHintsLeft = parts.imgHintsLeft;
+  // With no hint to be had the bulb stays, greyed by the button's disabled tint.
+  room.imgHintsLeftOff = engine::Sprite::FromArt("Hint", engine::Sprite::kItemUnits);
+  for (int i = 0; i <= 3; ++i)
+    room.hintsLeft.push_back(engine::Sprite::FromArt("HintBadge" + std::to_string(i), engine::Sprite::kItemUnits));
+  room.btnHintsLeft = parts.btnHintsLeft;
+  room.psController = parts.particles;
+
+  parts.timer->txtTimeLeft = parts.txtTimeLeft;
+  parts.tutorial->animPointer = parts.pointer;
+  parts.tutorial->btnHints = parts.btnHintsLeft;
+  parts.tutorial->F1Start = parts.firstToolSlot;
+  parts.tutorial->F4Start = parts.hintMarker;
+}

@@ -1,0 +1,174 @@
+#include "scenes/bot/AutoplayBot.h"
+
+#include <cstdio>
+
+#include "frontend/MenuManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/World.h"
+#include "platform/input/Raycaster.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasGroup.h"
+#include "room/CleaningTool.h"
+#include "room/GameTimer.h"
+#include "room/Item.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "scenes/bot/BotPlanner.h"
+#include "scenes/bot/BotPointer.h"
+#include "state/GameData.h"
+
+using engine::GameObject;
+
+namespace {
+
+std::optional<int>& ExitSlot() {
+  static std::optional<int> code;
+  return code;
+}
+
+constexpr float kSettleSeconds = 0.1f;
+
+bool Blocked() {
+  GameObject* blocker = GameObject::Find("Canvas/BlockAll");
+  const auto* group = blocker ? blocker->GetComponent<engine::CanvasGroup>() : nullptr;
+  return group && group->blocksRaycasts;
+}
+
+bool Active(const std::string& popUp) { return GameObject::Find("Canvas/PopUps/" + popUp) != nullptr; }
+
+// A full-screen advert (the local test network's page) is up.
+bool AdvertUp() { return GameObject::Find("TestAdPage") != nullptr; }
+
+// The move took: the object went on to finish (or is gone, finished).
+bool Accepted(const BotAction& action) {
+  GameObject* object = action.judged.get();
+  if (!object) return true;
+  if (const auto* item = object->GetComponent<Item>()) {
+    if (item->bTaskCompleted || item->bRotated) return true;
+    if (const auto* collider = object->GetComponent<engine::Collider2D>(); collider && !collider->enabled) return true;
+    if (const auto* renderer = object->GetComponent<engine::SpriteRenderer>(); renderer && renderer->color.a < 1)
+      return true;
+    return false;
+  }
+  return true;  // a button: the game answers as it does
+}
+
+}  // namespace
+
+void AutoplayBot::Awake() {
+  sceneLoadedCallback_ = engine::SceneManager::AddSceneLoadedCallback([this](const std::string& scene) {
+    if (scene == "Room") ++sceneLoads_;
+  });
+}
+
+void AutoplayBot::Start() { StartCoroutine("PlayAllRooms", PlayAllRooms()); }
+
+void AutoplayBot::OnDestroy() { engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_); }
+
+std::optional<int> AutoplayBot::ExitCode() { return ExitSlot(); }
+
+void AutoplayBot::ResetExitCode() { ExitSlot().reset(); }
+
+std::string AutoplayBot::ResultLine(int room, int completed, int total, int secondsLeft) {
+  return "room " + std::to_string(room) + ": cleared " + std::to_string(completed) + "/" + std::to_string(total) +
+         " tasks, " + GameTimer::FormatTime(secondsLeft) + " left";
+}
+
+bool AutoplayBot::RoomReady() {
+  return engine::SceneManager::ActiveSceneName() == "Room" && !RoomScene::bPause && GameData::TotalTasks > 0;
+}
+
+bool AutoplayBot::RoomLost() {
+  return GameData::bOutOfTime || Active("PopUpLevelFailed") || Active("PopUpWatchVideoForTime");
+}
+
+engine::Routine AutoplayBot::PlayAllRooms() {
+  int loadsSeen = 0;
+  for (int room = 1; room <= kRooms; ++room) {
+    co_await engine::WaitUntil{[this, loadsSeen] { return sceneLoads_ > loadsSeen && RoomReady(); }};
+    loadsSeen = sceneLoads_;
+    roomCleared_ = false;
+    co_await PlayRoom();
+    std::printf("%s\n", ResultLine(GameData::CurrentLevel, GameData::CompletedTasks, GameData::TotalTasks,
+                                   GameData::TimeLeft).c_str());
+    std::fflush(stdout);
+    if (!roomCleared_ || GameData::CurrentLevel != room) {
+      ExitSlot() = 1;
+      co_return;
+    }
+    if (room < kRooms) co_await PressWhenReady("PopUpLevelCompleted", "btnNextLevel");
+    else co_await engine::WaitUntil{[] { return Active("PopUpWIN"); }};
+  }
+  ExitSlot() = 0;
+}
+
+engine::Routine AutoplayBot::PlayRoom() {
+  BotPlanner planner;
+  for (;;) {
+    if (GameData::CompletedTasks >= GameData::TotalTasks) {
+      roomCleared_ = true;
+      co_return;
+    }
+    if (RoomLost()) co_return;
+    if (AdvertUp()) {
+      co_await CloseAdvert();
+      continue;
+    }
+    if (RoomScene::bPause || !MenuManager::activeMenu.empty() || Blocked()) {
+      co_await engine::NextFrame{};
+      continue;
+    }
+    const bool tutorial = Tutorial::bTutorial && GameData::TutorialShown == 0;
+    const BotAction action = tutorial ? planner.TutorialMove() : planner.Next();
+    if (action.kind == BotAction::Kind::None) {
+      co_await engine::WaitForSeconds{kIdleWait};
+      continue;
+    }
+    co_await Perform(planner, action);
+  }
+}
+
+engine::Routine AutoplayBot::Perform(BotPlanner& planner, const BotAction& action) {
+  if (action.kind == BotAction::Kind::Tap) co_await BotPointer::Tap(action.from);
+  else co_await BotPointer::Drag(action.from, action.to, kDragSteps, action.carried);
+  co_await Settle();
+  if (!Accepted(action)) {
+    engine::Debug::LogWarning("Autoplay: the room refused \"" + action.what + "\"");
+    planner.Refused(action);
+  }
+}
+
+// Until the moved thing has come to rest: tools back home, items back at their start.
+engine::Routine AutoplayBot::Settle() {
+  co_await engine::WaitForSeconds{kSettleSeconds};
+  co_await engine::WaitUntil{[] {
+    if (CleaningTool::activeToolNo != 0) return false;
+    bool moving = false;
+    engine::World::Current().ForEachObject([&](GameObject* o) {
+      if (const auto* item = o->GetComponent<Item>(); item && item->bMovingBack) moving = true;
+    }, false);
+    return !moving;
+  }};
+}
+
+engine::Routine AutoplayBot::CloseAdvert() {
+  co_await engine::WaitUntil{[] { return !AdvertUp() || GameObject::Find("TestAdPage/TestAdClose"); }};
+  if (GameObject* close = GameObject::Find("TestAdPage/TestAdClose")) co_await BotPointer::Tap(close->transform()->position());
+  co_await engine::NextFrame{};
+}
+
+engine::Routine AutoplayBot::PressWhenReady(std::string popUp, std::string button) {
+  const std::string path = "Canvas/PopUps/" + popUp + "/AnimationHolder/Body/" + button;
+  // A named wait: a temporary one holding a string is destroyed twice by GCC 12 across the suspension.
+  const engine::WaitUntil pressable{[&path] {
+    GameObject* target = GameObject::Find(path);
+    if (!target || Blocked()) return false;
+    const auto hits = engine::Raycaster::RaycastAll(BotPointer::ToScreen(target->transform()->position()));
+    return !hits.empty() && hits.front().gameObject->transform()->IsChildOf(target->transform());
+  }};
+  co_await pressable;
+  if (GameObject* target = GameObject::Find(path)) co_await BotPointer::Tap(target->transform()->position());
+}

@@ -1,0 +1,57 @@
+// AutoplayBot: a player that clears rooms 1 to 8 in turn through the real
+// pointer input (BotPointer), deciding its moves with BotPlanner and
+// following the tutorial's lessons where it runs. After each room it prints
+//   room N: cleared C/T tasks, M:SS left
+// to stdout and presses "Next" on the level-completed pop-up; after room 8
+// (the win pop-up), or as soon as a room is lost, it is done, and
+// closes any full-screen advert on the way, as a person would;
+// ExitCode() says how it went: 0 when every room was cleared, 1 otherwise.
+//
+// It lives on an object that survives scene loads, so one routine plays the
+// whole run. Depends on the room and front-end classes, GameData, the engine
+// core, input and UI. Limits: it plays from room 1 and expects the "Room"
+// scene to be loading it; a room it cannot finish runs out of time and
+// counts as lost.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+
+namespace engine {
+class GameObject;
+}  // namespace engine
+struct BotAction;
+class BotPlanner;
+
+class AutoplayBot : public engine::Behaviour {
+ public:
+  static constexpr int kRooms = 8;
+  static constexpr int kDragSteps = 16;      // finger moves of one drag
+  static constexpr float kIdleWait = 0.25f;  // seconds between looks when nothing can be done
+
+  void Awake() override;      // counts the scene loads from now on
+  void Start() override;      // starts playing
+  void OnDestroy() override;
+
+  // nullopt while it plays; then 0 (every room cleared) or 1.
+  [[nodiscard]] static std::optional<int> ExitCode();
+  static void ResetExitCode();  // a new run (tests make several)
+
+  // The line printed for a room ("room 3: cleared 27/27 tasks, 1:42 left").
+  [[nodiscard]] static std::string ResultLine(int room, int completed, int total, int secondsLeft);
+
+ private:
+  engine::Routine PlayAllRooms();
+  engine::Routine PlayRoom();
+  engine::Routine Perform(BotPlanner& planner, const BotAction& action);
+  engine::Routine PressWhenReady(std::string popUp, std::string button);  // by value: it outlives the call
+  engine::Routine Settle();
+  engine::Routine CloseAdvert();  // a person closes an advert that covers the room
+  [[nodiscard]] static bool RoomReady();
+  [[nodiscard]] static bool RoomLost();
+
+  int sceneLoads_ = 0;
+  int sceneLoadedCallback_ = 0;
+  bool roomCleared_ = false;
+};
