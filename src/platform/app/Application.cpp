@@ -16,12 +16,12 @@
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitRequest.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/EventSystem.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
-#include "scenes/bot/AutoplayBot.h"
 #include "platform/ui/LayoutSystem.h"
 
 #ifndef SR_VERSION
@@ -53,35 +53,6 @@ FrameLoopSettings LoopSettingsFor(const Options& options) {
   return loop;
 }
 
-// The screen of an autoplay run: the same backend, which also reports a
-// quit once the bot is done, so the frame loop ends where the game says.
-class AutoplayVideo final : public VideoBackend {
- public:
-  explicit AutoplayVideo(VideoBackend& inner) : inner_(inner) {}
-  bool Open(const VideoConfig& config) override { return inner_.Open(config); }
-  void Close() override { inner_.Close(); }
-  [[nodiscard]] std::string error() const override { return inner_.error(); }
-  float WaitFrame() override { return inner_.WaitFrame(); }
-  bool PumpEvents() override { return inner_.PumpEvents() || AutoplayBot::ExitCode().has_value(); }
-  void Present(const DrawList& list) override { inner_.Present(list); }
-  std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override {
-    return inner_.Capture(list, width, height);
-  }
-  bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override {
-    return inner_.SavePng(image, file);
-  }
-  void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override {
-    inner_.Preload(artNames, progress);
-  }
-  std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override {
-    return inner_.LoadTextureFromFile(key, file);
-  }
-  [[nodiscard]] PixelSize size() const override { return inner_.size(); }
-
- private:
-  VideoBackend& inner_;
-};
-
 // A new, empty data folder for an autoplay run, so it starts as a first run
 // does (the tutorial included); empty when none can be made.
 std::filesystem::path FreshDataFolder() {
@@ -95,6 +66,7 @@ std::filesystem::path FreshDataFolder() {
 }
 
 int Play(const Options& options, VideoBackend& video, const VideoConfig& config) {
+  QuitRequest::Clear();
   std::unique_ptr<AudioDevice> audio;
   if (options.headless)
     audio = std::make_unique<NullAudioDevice>();
@@ -112,16 +84,12 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
     } else {
       Debug::LogWarning("App: no game is registered; running an empty world");
     }
-    if (options.autoplay) {
-      AutoplayVideo watched(video);
-      end = RunFrames(world, watched, *audio, LoopSettingsFor(options));
-    } else {
-      end = RunFrames(world, video, *audio, LoopSettingsFor(options));
-    }
+    end = RunFrames(world, video, *audio, LoopSettingsFor(options));
     world.SendApplicationQuit();
   }
   audio->Close();
-  if (options.autoplay) return AutoplayBot::ExitCode().value_or(1);
+  if (const std::optional<int> code = QuitRequest::Pending()) return *code;
+  if (options.autoplay) return 1;  // the window was closed before the bot was done
   if (end == LoopEnd::Quit && !options.screenshot.empty()) {
     std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
     return 1;

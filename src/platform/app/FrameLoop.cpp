@@ -3,6 +3,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/VideoBackend.h"
 #include "platform/core/Log.h"
+#include "platform/core/QuitRequest.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
@@ -23,6 +24,7 @@ LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const F
       return LoopEnd::ScreenshotWritten;
     }
     video.Present(list);
+    if (QuitRequest::Pending()) return LoopEnd::Quit;
     if (settings.stopAt && Time::unscaledTime() >= *settings.stopAt) return LoopEnd::TimeUp;
   }
 }

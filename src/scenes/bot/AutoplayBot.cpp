@@ -17,17 +17,13 @@
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/bot/BotPlanner.h"
+#include "platform/core/QuitRequest.h"
 #include "scenes/bot/BotPointer.h"
 #include "state/GameData.h"
 
 using engine::GameObject;
 
 namespace {
-
-std::optional<int>& ExitSlot() {
-  static std::optional<int> code;
-  return code;
-}
 
 constexpr float kSettleSeconds = 0.1f;
 
@@ -68,9 +64,9 @@ void AutoplayBot::Start() { StartCoroutine("PlayAllRooms", PlayAllRooms()); }
 
 void AutoplayBot::OnDestroy() { engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_); }
 
-std::optional<int> AutoplayBot::ExitCode() { return ExitSlot(); }
+std::optional<int> AutoplayBot::ExitCode() { return engine::QuitRequest::Pending(); }
 
-void AutoplayBot::ResetExitCode() { ExitSlot().reset(); }
+void AutoplayBot::ResetExitCode() { engine::QuitRequest::Clear(); }
 
 std::string AutoplayBot::ResultLine(int room, int completed, int total, int secondsLeft) {
   return "room " + std::to_string(room) + ": cleared " + std::to_string(completed) + "/" + std::to_string(total) +
@@ -96,13 +92,13 @@ engine::Routine AutoplayBot::PlayAllRooms() {
                                    GameData::TimeLeft).c_str());
     std::fflush(stdout);
     if (!roomCleared_ || GameData::CurrentLevel != room) {
-      ExitSlot() = 1;
+      engine::QuitRequest::Request(1);
       co_return;
     }
     if (room < kRooms) co_await PressWhenReady("PopUpLevelCompleted", "btnNextLevel");
     else co_await engine::WaitUntil{[] { return Active("PopUpWIN"); }};
   }
-  ExitSlot() = 0;
+  engine::QuitRequest::Request(0);
 }
 
 engine::Routine AutoplayBot::PlayRoom() {
