@@ -31,6 +31,10 @@ bool Canvas::isRootCanvas() const {
 
 Vector2 Canvas::size() const {
   const float aspect = static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+  // Screens narrower than 16:9 get a taller canvas instead of a narrower
+  // one, so the whole 1280-unit-wide layout stays on screen (with room above
+  // and below) rather than losing its sides.
+  if (aspect * kReferenceHeight < kReferenceWidth) return {kReferenceWidth, kReferenceWidth / aspect};
   return {kReferenceHeight * aspect, kReferenceHeight};
 }
 
@@ -39,7 +43,7 @@ void Canvas::PlaceInCamera() {
   Transform* t = transform();
   t->SetPosition({view.position.x, view.position.y, view.position.z + planeDistance});
   t->SetAngle(0);
-  const float unit = view.viewHeight / kReferenceHeight;
+  const float unit = view.viewHeight / size().y;
   const Vector3 parentScale = t->parent() ? t->parent()->lossyScale() : Vector3::One();
   auto local = [unit](float p) { return std::fabs(p) < 1e-12f ? unit : unit / p; };
   t->SetLocalScale({local(parentScale.x), local(parentScale.y), local(parentScale.z)});

@@ -1,9 +1,10 @@
 // Canvas: the root of a UI tree. A root canvas (one with no canvas above
 // it) sits in camera space: at the camera's x, y and planeDistance in front
-// of it, scaled so that the canvas is 720 units tall on every screen and as
-// wide as the screen's aspect gives (1280 on 16:9). One canvas unit is then
-// viewHeight / 720 world units (10 / 720 with the usual camera), so UI
-// numbers are pixels of the 1280 x 720 reference screen.
+// of it, scaled so that the canvas is 720 units tall and as wide as the
+// screen's aspect gives (1280 on 16:9); screens narrower than 16:9 keep it
+// 1280 wide and make it taller instead. One canvas unit is then viewHeight /
+// canvas height world units (10 / 720 on 16:9), so UI numbers are pixels of
+// the 1280 x 720 reference screen.
 //
 // The canvas draws its graphics and takes pointer raycasts at its sorting
 // layer and order, the same stack sprite renderers use; within a canvas,
@@ -24,6 +25,7 @@ class GameObject;
 class Canvas : public Component {
  public:
   static constexpr float kReferenceHeight = 720;  // canvas units from the bottom to the top
+  static constexpr float kReferenceWidth = 1280;  // the narrowest a canvas gets
 
   int sortingLayerID = 0;        // index in SortingLayers
   int sortingOrder = 0;          // order in layer, higher in front
@@ -34,7 +36,7 @@ class Canvas : public Component {
   [[nodiscard]] int sortingLayerOrDefault() const;    // sortingLayerID, or 0 when out of range
 
   [[nodiscard]] bool isRootCanvas() const;
-  [[nodiscard]] Vector2 size() const;  // canvas units of a root canvas: (720 x aspect, 720)
+  [[nodiscard]] Vector2 size() const;  // canvas units of a root canvas: (720 x aspect, 720), at least 1280 wide
   void PlaceInCamera();                // root canvases: world position and scale from the camera
 
   // The canvas that draws object's graphics: the nearest on or above it.
