@@ -1,14 +1,15 @@
 #include "scenes/RoomLayout.h"
 
 #include <cctype>
-#include <cmath>
-#include <fstream>
-#include <sstream>
+#include <limits>
 
 #include "platform/core/Log.h"
-#include "scenes/LayoutJson.h"
+#include "platform/json/Json.h"
 
 using engine::Debug;
+using engine::Json;
+using engine::JsonNode;
+using engine::JsonParseResult;
 using engine::Vector2;
 
 namespace {
@@ -39,11 +40,11 @@ bool IsAnchorName(std::string_view name) {
   return name.size() <= 5;
 }
 
-std::optional<Vector2> Pair(const LayoutJson* value) {
-  if (!value || value->kind != LayoutJson::Kind::Array || value->items.size() != 2) return std::nullopt;
-  for (const LayoutJson& item : value->items)
-    if (item.kind != LayoutJson::Kind::Number) return std::nullopt;
-  return Vector2{static_cast<float>(value->items[0].number), static_cast<float>(value->items[1].number)};
+std::optional<Vector2> Pair(const JsonNode& value) {
+  if (!value.IsArray() || value.size() != 2 || !value.at(0).IsNumber() || !value.at(1).IsNumber()) return std::nullopt;
+  // A number too big for a float becomes NaN, which every range check below refuses.
+  constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
+  return Vector2{value.at(0).AsFloat(kNone), value.at(1).AsFloat(kNone)};
 }
 
 bool Inside(Vector2 p, Vector2 size) { return p.x >= 0 && p.y >= 0 && p.x <= size.x && p.y <= size.y; }
@@ -53,6 +54,57 @@ bool IsPlainArtName(const std::string& name) {
   for (const char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
   return true;
+}
+
+// The layout a parsed document describes; nullopt and `error` when it cannot be used.
+std::optional<RoomLayout> Read(const JsonNode& doc, int room, std::string& error) {
+  if (!doc.IsObject()) {
+    error = "the layout is not a JSON object";
+    return std::nullopt;
+  }
+  RoomLayout layout;
+  const JsonNode number = doc["room"];
+  if (!number.IsInteger() || number.AsInt() != room) {
+    error = "\"room\" is not " + std::to_string(room);
+    return std::nullopt;
+  }
+  layout.room = room;
+  const JsonNode picture = doc["picture"];
+  if (!picture.IsString() || !IsPlainArtName(picture.AsString())) {
+    error = "\"picture\" is not a plain art name";
+    return std::nullopt;
+  }
+  layout.picture = picture.AsString();
+  const std::optional<Vector2> size = Pair(doc["size"]);
+  if (!size || !(size->x > 0) || !(size->y > 0) || size->x > 8192 || size->y > 8192) {
+    error = "\"size\" is not [width, height] in pixels";
+    return std::nullopt;
+  }
+  layout.size = *size;
+  const JsonNode anchors = doc["anchors"];
+  if (!anchors.IsObject()) {
+    error = "\"anchors\" is not an object";
+    return std::nullopt;
+  }
+  // The reader keeps the first of a repeated name, so every name here is new.
+  const std::vector<std::string> names = anchors.keys();
+  for (size_t i = 0; i < names.size(); ++i) {
+    const std::string& name = names[i];
+    const std::optional<Vector2> point = Pair(anchors.at(i));
+    if (!IsAnchorName(name) || !point || !Inside(*point, layout.size)) {
+      Debug::LogWarning("RoomLayout: room " + std::to_string(room) + " anchor \"" + name +
+                        "\" left out: not a new A<n>/E<n> name with a point on the picture");
+      continue;
+    }
+    layout.anchors.emplace_back(name, *point);
+  }
+  if (doc.Has("bin")) {
+    const std::optional<Vector2> point = Pair(doc["bin"]);
+    if (point && Inside(*point, layout.size)) layout.bin = point;
+    else Debug::LogWarning("RoomLayout: room " + std::to_string(room) + " \"bin\" is not a point on the picture; "
+                           "the bin stands at the bottom right");
+  }
+  return layout;
 }
 
 }  // namespace
@@ -68,65 +120,24 @@ const Vector2* RoomLayout::Anchor(std::string_view name) const {
 }
 
 std::optional<RoomLayout> RoomLayout::Parse(std::string_view text, int room, std::string& error) {
-  const std::optional<LayoutJson> doc = LayoutJson::Parse(text, error);
-  if (!doc) return std::nullopt;
-  if (doc->kind != LayoutJson::Kind::Object) {
-    error = "the layout is not a JSON object";
+  const JsonParseResult doc = Json::Parse(text);
+  if (!doc.ok) {
+    error = doc.error;
     return std::nullopt;
   }
-  RoomLayout layout;
-  const LayoutJson* number = doc->Member("room");
-  if (!number || number->kind != LayoutJson::Kind::Number || number->number != room) {
-    error = "\"room\" is not " + std::to_string(room);
-    return std::nullopt;
-  }
-  layout.room = room;
-  const LayoutJson* picture = doc->Member("picture");
-  if (!picture || picture->kind != LayoutJson::Kind::String || !IsPlainArtName(picture->text)) {
-    error = "\"picture\" is not a plain art name";
-    return std::nullopt;
-  }
-  layout.picture = picture->text;
-  const std::optional<Vector2> size = Pair(doc->Member("size"));
-  if (!size || !(size->x > 0) || !(size->y > 0) || size->x > 8192 || size->y > 8192) {
-    error = "\"size\" is not [width, height] in pixels";
-    return std::nullopt;
-  }
-  layout.size = *size;
-  const LayoutJson* anchors = doc->Member("anchors");
-  if (!anchors || anchors->kind != LayoutJson::Kind::Object) {
-    error = "\"anchors\" is not an object";
-    return std::nullopt;
-  }
-  for (const auto& [name, value] : anchors->members) {
-    const std::optional<Vector2> point = Pair(&value);
-    if (!IsAnchorName(name) || !point || !Inside(*point, layout.size) || layout.Anchor(name)) {
-      Debug::LogWarning("RoomLayout: room " + std::to_string(room) + " anchor \"" + name +
-                        "\" left out: not a new A<n>/E<n> name with a point on the picture");
-      continue;
-    }
-    layout.anchors.emplace_back(name, *point);
-  }
-  if (const LayoutJson* bin = doc->Member("bin")) {
-    const std::optional<Vector2> point = Pair(bin);
-    if (point && Inside(*point, layout.size)) layout.bin = point;
-    else Debug::LogWarning("RoomLayout: room " + std::to_string(room) + " \"bin\" is not a point on the picture; "
-                           "the bin stands at the bottom right");
-  }
-  return layout;
+  return Read(doc.root, room, error);
 }
 
 std::optional<RoomLayout> RoomLayout::Load(int room) {
   const std::filesystem::path file = Folder() / ("room" + std::to_string(room) + ".json");
-  std::ifstream in(file);
-  if (Folder().empty() || !in) {
+  std::error_code ec;
+  if (Folder().empty() || !std::filesystem::exists(file, ec)) {
     Debug::LogError("RoomLayout: no layout for room " + std::to_string(room) + " (" + file.string() + ")");
     return std::nullopt;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  std::string error;
-  std::optional<RoomLayout> layout = Parse(text.str(), room, error);
+  const JsonParseResult doc = Json::ParseFile(file);
+  std::string error = doc.error;
+  std::optional<RoomLayout> layout = doc.ok ? Read(doc.root, room, error) : std::nullopt;
   if (!layout) Debug::LogError("RoomLayout: " + file.string() + " cannot be used: " + error);
   return layout;
 }
