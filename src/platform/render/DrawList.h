@@ -15,6 +15,7 @@ namespace engine {
 
 struct WorldRect {  // axis-aligned, world units
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  bool operator==(const WorldRect&) const = default;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial360 };
@@ -25,6 +26,7 @@ struct DrawVertex {
   Vector2 position;  // world units
   Color color;
   Vector2 uv;        // 0..1 over the item's art
+  bool operator==(const DrawVertex&) const = default;
 };
 
 struct DrawItem {
@@ -61,6 +63,8 @@ struct DrawItem {
   int sortingLayer = 0;   // index in SortingLayers
   int order = 0;          // order in layer
   int64_t hierarchy = 0;  // hierarchy order, filled by the collector
+
+  bool operator==(const DrawItem&) const = default;
 };
 
 struct DrawList {
@@ -69,6 +73,7 @@ struct DrawList {
   Vector2 cameraPosition;  // world point at the screen centre
   float viewHeight = 10;   // world units from the bottom to the top of the screen
   void Sort();             // stable by (sortingLayer, order, hierarchy)
+  bool operator==(const DrawList&) const = default;  // the same picture: nothing moved
 };
 
 }  // namespace engine

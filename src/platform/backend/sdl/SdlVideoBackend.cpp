@@ -167,11 +167,15 @@ bool SdlVideoBackend::PumpEvents() {
 
 void SdlVideoBackend::Present(const DrawList& list) {
   if (renderer_ == nullptr) return;
-  if (!paused_) {  // nobody sees a minimised window
-    drawer_.Draw(list, drawable_.width, drawable_.height);
-    SDL_RenderPresent(renderer_);
-  }
+  if (paused_) return;  // nobody sees a minimised window
+  // A frame in which nothing moved is not drawn again: the window keeps
+  // showing the last one, so an idle screen costs next to nothing.
+  if (!stale_ && list == shown_) return;
+  drawer_.Draw(list, drawable_.width, drawable_.height);
+  SDL_RenderPresent(renderer_);
   text_.EndFrame();
+  shown_ = list;
+  stale_ = false;
 }
 
 std::optional<CapturedImage> SdlVideoBackend::Capture(const DrawList& list, int width, int height) {
@@ -253,6 +257,7 @@ void SdlVideoBackend::Handle(const SDL_Event& event) {
 
 void SdlVideoBackend::HandleWindowEvent(const SDL_Event& event) {
   switch (event.window.event) {
+    case SDL_WINDOWEVENT_EXPOSED: stale_ = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       UpdateSize();
       art_.DropRasterised();
@@ -301,11 +306,13 @@ void SdlVideoBackend::UpdateSize() {
   drawable_ = {std::max(1, pixelsW), std::max(1, pixelsH)};
   pointScale_ = pointsW > 0 ? static_cast<float>(drawable_.width) / pointsW : 1.0f;
   Screen::SetSize(drawable_.width, drawable_.height, pointScale_);
+  stale_ = true;
 }
 
 void SdlVideoBackend::SetPaused(bool paused) {
   if (paused == paused_) return;
   paused_ = paused;
+  stale_ = true;
   lastFrame_ = 0;  // the time away is not a game step
   SendToWorld(&World::SendApplicationPause, paused);
 }

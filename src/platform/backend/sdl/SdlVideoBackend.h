@@ -75,6 +75,8 @@ class SdlVideoBackend final : public VideoBackend {
   int sleepTimeout_ = 0;  // the Screen setting last applied
   double framePeriod_ = 1.0 / 60;
   uint64_t lastFrame_ = 0;  // performance counter at the previous WaitFrame
+  DrawList shown_;          // what the window shows now
+  bool stale_ = true;       // the window lost what it showed (resize, expose, restore)
 };
 
 }  // namespace engine
