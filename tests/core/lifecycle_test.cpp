@@ -82,6 +82,8 @@ TEST_F(LifecycleTest, DisabledBehaviourSkipsUpdateAndStartsWhenEnabled) {
 
 // Adds an object from inside Update and destroys itself: both take effect
 // safely, the new one starting in the next frame.
+bool g_spawnerStillThere = false;  // outlives the spawner, which the frame destroys
+
 class Spawner : public Behaviour {
  public:
   void Update() override {
@@ -90,16 +92,16 @@ class Spawner : public Behaviour {
     GameObject::Create("Spawned")->AddComponent<Recorder>("s");
     GameObject::Destroy(gameObject());
     const auto& roots = World::Current().roots();
-    stillThere = std::find(roots.begin(), roots.end(), gameObject()) != roots.end();
+    g_spawnerStillThere = std::find(roots.begin(), roots.end(), gameObject()) != roots.end();
   }
   bool spawned = false;
-  bool stillThere = false;
 };
 
 TEST_F(LifecycleTest, ChangesDuringUpdateAreDeferred) {
-  auto* spawner = GameObject::Create("Spawner")->AddComponent<Spawner>();
+  g_spawnerStillThere = false;
+  GameObject::Create("Spawner")->AddComponent<Spawner>();
   world.Step(0.016f);
-  EXPECT_TRUE(spawner->stillThere);  // destroyed only at the end of the frame
+  EXPECT_TRUE(g_spawnerStillThere);  // destroyed only at the end of the frame
   EXPECT_TRUE(GameObject::FindAllByName("Spawner").empty());
   EXPECT_EQ(g_calls, (std::vector<std::string>{"s.Awake", "s.OnEnable"}));
   g_calls.clear();
@@ -123,6 +125,24 @@ TEST_F(LifecycleTest, DestroyingChildrenWithParentCallsEveryOnDestroyOnce) {
   GameObject::Destroy(p);
   world.Step(0.016f);
   EXPECT_EQ(g_calls, (std::vector<std::string>{"p.OnDisable", "p.OnDestroy", "c.OnDisable", "c.OnDestroy"}));
+  EXPECT_TRUE(world.roots().empty());
+}
+
+// A second copy of a singleton removes itself as it wakes.
+class SelfRemoving : public Behaviour {
+ public:
+  void Awake() override { GameObject::Destroy(gameObject()); }
+  int answer = 42;
+};
+
+TEST_F(LifecycleTest, DestroyAskedForInsideACallbackWaitsForTheFrameEnd) {
+  // Added outside the frame loop: the pointer AddComponent returns must stay
+  // good although its own Awake destroyed the object.
+  auto* removed = GameObject::Create("Copy")->AddComponent<SelfRemoving>();
+  EXPECT_EQ(removed->answer, 42);
+  EXPECT_TRUE(removed->gameObject()->IsDestroyed());
+  world.Step(0.016f);
+  EXPECT_TRUE(GameObject::FindAllByName("Copy").empty());
   EXPECT_TRUE(world.roots().empty());
 }
 

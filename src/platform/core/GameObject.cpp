@@ -66,6 +66,7 @@ void GameObject::OnHierarchyActivationChanged() {
 
 void GameObject::SendMessage(const std::string& message, const MessageArg& arg) {
   if (!activeInHierarchy()) return;
+  CallbackGuard guard;  // a receiver may destroy this very object
   std::vector<Behaviour*> behaviours = GetComponents<Behaviour>();
   for (Behaviour* b : behaviours)
     if (!b->destroyed_) b->ReceiveMessage(message, arg);

@@ -1,7 +1,8 @@
 // SceneManager: scenes are builder functions registered by name. Loading
 // one replaces every object except those marked to survive loads, then runs
-// the scene-loaded callbacks. A load asked for during a frame happens at the
-// end of that frame; outside a frame, at once. An unknown or empty name is
+// the scene-loaded callbacks. A load asked for during a frame, or from a
+// behaviour's callback, happens at the end of the frame; from plain code
+// outside the frame loop (start-up, tests), at once. An unknown or empty name is
 // logged ("Can't load scene: ...") and the current scene stays.
 #pragma once
 #include <functional>

@@ -126,7 +126,7 @@ void World::QueueDestroy(GameObject* object) {
   if (object->destroyed_) return;
   object->destroyed_ = true;
   destroyQueue_.push_back(object);
-  if (!inFrame_ && !IsBuilding()) RunDestroys();
+  if (CanApplyAtOnce()) RunDestroys();
 }
 
 void World::QueueDestroy(Component* component) {
@@ -139,7 +139,7 @@ void World::QueueDestroy(Component* component) {
     b->destroyed_ = true;
   }
   destroyComponentQueue_.push_back(component);
-  if (!inFrame_ && !IsBuilding()) RunDestroys();
+  if (CanApplyAtOnce()) RunDestroys();
 }
 
 void World::MarkSurvivor(GameObject* object) {
@@ -165,7 +165,9 @@ void World::SetRootIndex(GameObject* object, int index) {
 }
 
 void World::RunDestroys() {
-  // OnDestroy may destroy more; keep going until nothing is left.
+  // OnDestroy may destroy more; keep going until nothing is left. The
+  // callbacks below only queue, so no object goes while it is being visited.
+  ++callbackDepth_;
   while (!destroyQueue_.empty() || !destroyComponentQueue_.empty()) {
     std::vector<Component*> components;
     components.swap(destroyComponentQueue_);
@@ -184,6 +186,8 @@ void World::RunDestroys() {
     for (GameObject* o : objects)
       if (objects_.count(o)) DestroyNow(o);
   }
+  --callbackDepth_;
+  if (sceneRequested_ && CanApplyAtOnce()) ApplySceneLoad();
 }
 
 void World::DestroyNow(GameObject* object) {
@@ -223,7 +227,10 @@ void World::EndBuild() {
     if (b && !b->destroyed_ && b->gameObject()->activeInHierarchy()) ActivateBehaviour(b);
   }
   awakeQueue_.clear();
-  if (!inFrame_) RunDestroys();
+  if (CanApplyAtOnce()) {
+    RunDestroys();
+    ApplySceneLoad();
+  }
 }
 
 void World::OnBehaviourAttached(Behaviour* b) {
@@ -233,12 +240,25 @@ void World::OnBehaviourAttached(Behaviour* b) {
   else ActivateBehaviour(b);
 }
 
+bool World::CanApplyAtOnce() const { return !inFrame_ && !IsBuilding() && callbackDepth_ == 0; }
+
+void World::EnterCallback() { ++callbackDepth_; }
+
+// What a callback destroys or loads outside the frame loop waits for the
+// end of the next frame, as it would inside one: the callback's own object,
+// and a component still being added, stay valid for whoever called it.
+void World::LeaveCallback() {
+  assert(callbackDepth_ > 0);
+  --callbackDepth_;
+}
+
 void World::ActivateBehaviour(Behaviour* b) {
   if (b->destroyed_) return;
   if (IsBuilding()) {
     if (std::find(awakeQueue_.begin(), awakeQueue_.end(), b) == awakeQueue_.end()) awakeQueue_.push_back(b);
     return;
   }
+  CallbackGuard guard;
   if (!b->awoken_) {
     b->awoken_ = true;
     b->Awake();
@@ -252,6 +272,7 @@ void World::ActivateBehaviour(Behaviour* b) {
 }
 
 void World::DeactivateBehaviour(Behaviour* b) {
+  CallbackGuard guard;
   if (b->onEnableCalled_) {
     b->onEnableCalled_ = false;
     b->OnDisable();
@@ -395,24 +416,29 @@ void World::RequestSceneLoad(const std::string& name) {
   }
   pendingScene_ = name;
   sceneRequested_ = true;
-  if (!inFrame_ && !IsBuilding()) ApplySceneLoad();
+  if (CanApplyAtOnce()) ApplySceneLoad();
 }
 
 void World::ApplySceneLoad() {
-  if (!sceneRequested_) return;
-  sceneRequested_ = false;
-  const std::string name = pendingScene_;
-  for (GameObject* root : std::vector<GameObject*>(roots_))
-    if (!root->survivesLoads_) QueueDestroy(root);
-  RunDestroys();
-  activeScene_ = name;
-  try {
-    BuildScope build;
-    scenes_[name]();
-  } catch (const std::exception& e) {
-    Debug::LogError(std::string("Can't load scene: ") + e.what());
+  // A builder or a load callback may ask for yet another scene: load in turn.
+  ++callbackDepth_;
+  while (sceneRequested_) {
+    sceneRequested_ = false;
+    const std::string name = pendingScene_;
+    for (GameObject* root : std::vector<GameObject*>(roots_))
+      if (!root->survivesLoads_) QueueDestroy(root);
+    RunDestroys();
+    activeScene_ = name;
+    try {
+      BuildScope build;
+      scenes_[name]();
+    } catch (const std::exception& e) {
+      Debug::LogError(std::string("Can't load scene: ") + e.what());
+    }
+    for (const auto& [id, callback] : std::vector(sceneCallbacks_)) callback(name);
+    RunDestroys();
   }
-  for (const auto& [id, callback] : std::vector(sceneCallbacks_)) callback(name);
+  --callbackDepth_;
 }
 
 int World::AddSceneLoadedCallback(std::function<void(const std::string&)> callback) {

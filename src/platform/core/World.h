@@ -19,7 +19,10 @@
 //  10. destruction of everything destroyed this frame (OnDisable, OnDestroy)
 //  11. a requested scene load
 // Objects created, activated or destroyed during any step join in safely:
-// traversals work on the lists as they were when the step began.
+// traversals work on the lists as they were when the step began. Destroy and
+// LoadScene asked for by a behaviour always wait for the end of a frame, so
+// no object goes while its own code runs; asked for by plain code outside the
+// frame loop, they happen at once.
 #pragma once
 #include <functional>
 #include <memory>
@@ -96,6 +99,11 @@ class World {
   void StopRoutine(uint64_t id);
   [[nodiscard]] bool IsRoutineRunning(const Behaviour* owner, const std::string& name) const;
   [[nodiscard]] bool IsBuilding() const { return buildDepth_ > 0; }
+  // Around every call into behaviours (Awake, OnEnable, OnDisable, messages):
+  // destruction and scene loads asked for meanwhile wait for the end of the
+  // frame, also when the call came from outside the frame loop.
+  void EnterCallback();
+  void LeaveCallback();
 
  private:
   void RunStarts();
@@ -108,6 +116,7 @@ class World {
   void Resume(RoutineTask& task);
   void Sweep();
   void DestroyNow(GameObject* object);
+  [[nodiscard]] bool CanApplyAtOnce() const;
 
   std::unordered_map<GameObject*, std::unique_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
@@ -122,6 +131,7 @@ class World {
   std::vector<System> systems_;
   int nextSystemId_ = 1;
   int buildDepth_ = 0;
+  int callbackDepth_ = 0;
   bool inFrame_ = false;
 
   std::unordered_map<std::string, std::function<void()>> scenes_;
@@ -133,6 +143,15 @@ class World {
 
   std::unordered_map<std::string, TemplateBuilder> templates_;
   std::vector<std::pair<std::string, TemplateBuilder>> templatePrefixes_;
+};
+
+// Marks a call into behaviours for its lifetime (see World::EnterCallback).
+class CallbackGuard {
+ public:
+  CallbackGuard() { World::Current().EnterCallback(); }
+  ~CallbackGuard() { World::Current().LeaveCallback(); }
+  CallbackGuard(const CallbackGuard&) = delete;
+  CallbackGuard& operator=(const CallbackGuard&) = delete;
 };
 
 // Opens a build for its lifetime (see World::BeginBuild).
