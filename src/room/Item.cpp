@@ -441,17 +441,16 @@ engine::Routine Item::FadeOutSprite(float waitTime, float fadeTime) {
   ApplyLastTaskRule();
   co_await engine::WaitForSeconds{waitTime};
   engine::SpriteRenderer* own = Renderer();
-  std::vector<engine::SpriteRenderer*> children;
-  for (const Transform* child : transform()->children())
-    if (auto* r = child->gameObject()->GetComponent<engine::SpriteRenderer>()) children.push_back(r);
   if (!own) Debug::LogWarning("Item " + gameObject()->name + ": no sprite renderer to fade");
   const float step = kFadeStepSeconds / fadeTime;
   while (own && own->color.a > 0) {
     co_await engine::WaitForSeconds{kFadeStepSeconds};
-    // Children take the item's colour: any tint they had turns white.
+    // Children take the item's colour: any tint they had turns white. They
+    // are looked up at every step, since one may leave or go during the fade.
     const engine::Color c{1, 1, 1, own->color.a - step};
     own->color = c;
-    for (auto* r : children) r->color = c;
+    for (const Transform* child : transform()->children())
+      if (auto* r = child->gameObject()->GetComponent<engine::SpriteRenderer>()) r->color = c;
   }
   ReportTask();
   ReleaseGlow();
