@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/app/Application.h"
-#include "platform/app/GameEntry.h"
+#include "app/Application.h"
+#include "app/GameEntry.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/null/PictureHeader.h"
 #include "platform/core/Behaviour.h"

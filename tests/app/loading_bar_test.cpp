@@ -1,7 +1,7 @@
 // The loading bar a window shows while the art is preloaded.
 #include <gtest/gtest.h>
 
-#include "platform/app/LoadingBar.h"
+#include "app/LoadingBar.h"
 #include "platform/backend/VideoBackend.h"
 
 using namespace engine;

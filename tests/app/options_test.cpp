@@ -1,6 +1,6 @@
 // The command line: every option's good and bad values, repeats, and the
 // combinations that cannot work together.
-#include "platform/app/Options.h"
+#include "app/Options.h"
 
 #include <gtest/gtest.h>
 

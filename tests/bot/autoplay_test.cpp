@@ -7,9 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "platform/app/Application.h"
-#include "platform/app/GameEntry.h"
-#include "platform/app/Options.h"
+#include "app/Application.h"
+#include "app/GameEntry.h"
+#include "app/Options.h"
 #include "platform/core/Log.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RoomLayout.h"

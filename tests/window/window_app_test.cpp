@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "WindowTestSupport.h"
-#include "platform/app/Application.h"
-#include "platform/app/Gallery.h"
-#include "platform/app/GameEntry.h"
+#include "app/Application.h"
+#include "app/Gallery.h"
+#include "app/GameEntry.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"

@@ -1,15 +1,15 @@
-#include "platform/app/Application.h"
+#include "app/Application.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "platform/ads/AdNetworks.h"
-#include "platform/app/ArtFolder.h"
-#include "platform/app/FrameLoop.h"
-#include "platform/app/Gallery.h"
-#include "platform/app/GameEntry.h"
-#include "platform/app/LoadingBar.h"
+#include "app/ArtFolder.h"
+#include "app/FrameLoop.h"
+#include "app/Gallery.h"
+#include "app/GameEntry.h"
+#include "app/LoadingBar.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Application.h"
-#include "platform/app/GameEntry.h"
-#include "platform/app/Options.h"
+#include "app/Application.h"
+#include "app/GameEntry.h"
+#include "app/Options.h"
 #include "scenes/GameSetup.h"
 
 int main(int argc, char** argv) {

@@ -1,10 +1,10 @@
-#include "platform/app/Gallery.h"
+#include "app/Gallery.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <set>
 
-#include "platform/app/ArtFolder.h"
+#include "app/ArtFolder.h"
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 

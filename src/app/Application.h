@@ -6,7 +6,7 @@
 // --gallery writes contact sheets instead of playing. When no window can be
 // opened it says so in one line, with how to run headless, and returns 1.
 #pragma once
-#include "platform/app/Options.h"
+#include "app/Options.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #pragma once
 #include <functional>
 
-#include "platform/app/Options.h"
+#include "app/Options.h"
 
 namespace engine {
 

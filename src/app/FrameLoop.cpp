@@ -1,4 +1,4 @@
-#include "platform/app/FrameLoop.h"
+#include "app/FrameLoop.h"
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/VideoBackend.h"

@@ -1,4 +1,4 @@
-#include "platform/app/LoadingBar.h"
+#include "app/LoadingBar.h"
 
 #include <algorithm>
 #include <cmath>

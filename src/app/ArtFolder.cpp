@@ -1,4 +1,4 @@
-#include "platform/app/ArtFolder.h"
+#include "app/ArtFolder.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/app/GameEntry.h"
+#include "app/GameEntry.h"
 
 namespace engine {
 namespace {
