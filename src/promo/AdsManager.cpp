@@ -182,14 +182,19 @@ bool AdsManager::isVideoAvaiable() const {
   return videoNet_->IsReady(videoNetVideoPlacementId) || rewardBasedAdMobVideo->IsLoaded();
 }
 
+// The player's request (bWatchVideoStart) is taken here, once: a video that
+// is then skipped brings no answer at all, and a flag left set would make the
+// timer's check near the end of the countdown play a video nobody asked for.
 void AdsManager::IsVideoRewardAvailable() {
+  const bool asked = GameData::bWatchVideoStart;
+  GameData::bWatchVideoStart = false;
   if (isVideoAvaiable()) {
     GameData::bWatchVideoReady = true;
-    if (GameData::bWatchVideoStart) ShowVideoReward();
+    if (asked) ShowVideoReward();
     return;
   }
   GameData::bWatchVideoReady = false;
-  if (GameData::bWatchVideoStart) SendToMainCamera("FinishWatchingVideoError");
+  if (asked) SendToMainCamera("FinishWatchingVideoError");
   // A failed load would otherwise leave the primary network without a
   // video for the rest of the run: ask again while nothing is on its way.
   if (started_ && !videoLoading_ && !adMobVideoShowing_ && !rewardBasedAdMobVideo->IsLoaded()) LoadRewardedVideo();

@@ -194,6 +194,19 @@ TEST_F(AdsManagerTest, ASkippedPrimaryVideoClosesWithoutReward) {
   EXPECT_TRUE(room->answers.empty());
 }
 
+TEST_F(AdsManagerTest, AfterASkippedVideoTheNextCheckPlaysNothingUnasked) {
+  Start(TestAdMode::Skip, "");
+  RunFor(0.6f);
+  RequestVideo();
+  EXPECT_FALSE(GameData::bWatchVideoStart);  // the request is taken when it is served
+  RunFor(1.2f);
+  RunFor(6);  // the video has been loaded again
+  ads->IsVideoRewardAvailable();  // the timer's check near the end of the countdown
+  EXPECT_TRUE(GameData::bWatchVideoReady);
+  EXPECT_EQ(TestAdNetworkScreen::Top(), nullptr);
+  EXPECT_TRUE(room->answers.empty());
+}
+
 // The primary network's events in the orders its video can raise them.
 TEST_F(AdsManagerTest, PrimaryVideoRewardsOnTheRewardedEventAndReloadsAfterClose) {
   Start(TestAdMode::Fill, "");
