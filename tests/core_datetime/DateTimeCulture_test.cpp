@@ -9,6 +9,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "support/ScopedEnv.h"
 
 using engine::DateTime;
 
@@ -173,27 +174,6 @@ TEST(CultureFromLocaleTest, MapsLocaleNames) {
   for (const auto& [locale, culture] : cases) EXPECT_EQ(DateTime::CultureFromLocale(locale), culture) << locale;
 }
 
-// Sets or unsets one environment variable for a scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST(CultureFromEnvironmentTest, LcAllThenLcTimeThenLang) {
   struct Case {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ScratchFolder.h"
+#include "support/ScopedEnv.h"
 
 using engine::DataFolder;
 using engine::Debug;
@@ -23,27 +24,6 @@ class DataFolderTest : public ScratchFolder {
   }
 };
 
-// Sets or unsets environment variables for one scope.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    if (const char* old = getenv(name)) old_ = old;
-    if (value != nullptr)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (old_)
-      setenv(name_, old_->c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::optional<std::string> old_;
-};
 
 TEST_F(DataFolderTest, DefaultFolderFollowsXdgThenHome) {
   {
