@@ -14,12 +14,14 @@
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitRequest.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/input/EventSystem.h"
+#include "platform/net/UrlOpener.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/LayoutSystem.h"
@@ -120,6 +122,11 @@ int RunApplication(const Options& options) {
     video = std::make_unique<NullVideoBackend>();
   else
     video = std::make_unique<SdlVideoBackend>();
+  // Headless runs only record the addresses the game asks to open.
+  if (options.headless)
+    SetUrlOpener(nullptr);
+  else
+    SetUrlOpener(std::make_unique<SdlUrlOpener>());
   const VideoConfig config = ConfigFor(options);
   if (!video->Open(config)) {
     std::fprintf(stderr,
