@@ -4,16 +4,34 @@
 #include "platform/backend/VideoBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitRequest.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSystem.h"
 
 namespace engine {
 
+void HandOn(const PlatformEvents& events, World& world, const void* window) {
+  for (const InputEvent& event : events.input) Input::QueueEvent(event);
+  if (events.screen) Screen::SetSize(events.screen->width, events.screen->height, events.screen->pointScale);
+  for (const WindowChange change : events.window) {
+    switch (change) {
+      case WindowChange::FocusGained: world.SendApplicationFocus(true); break;
+      case WindowChange::FocusLost: world.SendApplicationFocus(false); break;
+      case WindowChange::WentAway: world.HoldApplicationPause(window, true); break;
+      case WindowChange::CameBack: world.HoldApplicationPause(window, false); break;
+    }
+  }
+}
+
 LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const FrameLoopSettings& settings) {
   for (;;) {
     const float seconds = video.WaitFrame();
-    if (video.PumpEvents()) return LoopEnd::Quit;
+    const PlatformEvents events = video.PumpEvents();
+    HandOn(events, world, &video);
+    if (events.quit) return LoopEnd::Quit;
+    if (world.HoldsApplicationPause(&video)) continue;  // nothing runs, nothing is heard, nothing is shown
     world.Step(seconds);
     audio.Advance(seconds);
     const DrawList list = RenderSystem::BuildDrawList(world);

@@ -16,6 +16,7 @@ struct State {
   bool escapeDown = false;
   Vector2 mouse;
 };
+Input::BackKeyTaker g_backKeyTaker = nullptr;
 State& S() {
   static State s;
   return s;
@@ -32,6 +33,8 @@ void Input::QueueEvent(const InputEvent& event) {
   }
   S().queue.push_back(event);
 }
+
+void Input::SetBackKeyTaker(BackKeyTaker taker) { g_backKeyTaker = taker; }
 
 bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escapeDown; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
@@ -50,7 +53,9 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    if (e.key == Key::Escape) s.escapeDown = true;
+    if (e.key != Key::Escape) return true;
+    if (g_backKeyTaker && g_backKeyTaker()) return false;
+    s.escapeDown = true;
     return true;
   }
   const int id = e.pointerId;
