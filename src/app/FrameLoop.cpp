@@ -1,5 +1,7 @@
 #include "app/FrameLoop.h"
 
+#include <algorithm>
+
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/VideoBackend.h"
 #include "platform/core/Log.h"
@@ -28,12 +30,15 @@ void HandOn(const PlatformEvents& events, World& world, const void* window) {
 LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const FrameLoopSettings& settings) {
   for (;;) {
     const float seconds = video.WaitFrame();
+    const bool wasAway = world.HoldsApplicationPause(&video);
     const PlatformEvents events = video.PumpEvents();
     HandOn(events, world, &video);
     if (events.quit) return LoopEnd::Quit;
     if (world.HoldsApplicationPause(&video)) continue;  // nothing runs, nothing is heard, nothing is shown
-    world.Step(seconds);
-    audio.Advance(seconds);
+    // The wait of the frame that brought the window back was spent away.
+    const float step = wasAway ? std::min(seconds, VideoBackend::kFixedStep) : seconds;
+    world.Step(step);
+    audio.Advance(step);
     const DrawList list = RenderSystem::BuildDrawList(world);
     if (!settings.screenshot.empty() && Time::unscaledTime() >= settings.screenshotAt) {
       const std::optional<CapturedImage> image = video.Capture(list, 0, 0);
