@@ -205,14 +205,16 @@ TEST_F(TestAdNetworkOverlayTest, AFullScreenAdvertPausesTheGameAndTakesTheBackKe
     const char* name;
     std::function<void()> show;
     float countdown;  // seconds before the close button shows
+    bool closeByBackKey;  // else by the close button, pressed between frames
     std::vector<std::string> ending;  // after "pause", in order
   };
   const Case cases[] = {
-      {"interstitial", [&] { interstitial->Show(); }, 0, {"closed", "resume"}},
-      {"rewarded video", [&] { rewarded.Show(); }, TestAdNetworkPlayback::kVideoSeconds, {"reward", "closed", "resume"}},
+      {"interstitial", [&] { interstitial->Show(); }, 0, true, {"closed", "resume"}},
+      {"rewarded video", [&] { rewarded.Show(); }, TestAdNetworkPlayback::kVideoSeconds, true,
+       {"reward", "closed", "resume"}},
       {"second network",
        [&] { second.Show("rewardedVideo", [&](ShowResult r) { log.push_back(r == ShowResult::Finished ? "finished" : "?"); }); },
-       TestAdNetworkPlayback::kVideoSeconds, {"finished", "resume"}}};
+       TestAdNetworkPlayback::kVideoSeconds, false, {"finished", "resume"}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     log.clear();
@@ -229,7 +231,8 @@ TEST_F(TestAdNetworkOverlayTest, AFullScreenAdvertPausesTheGameAndTakesTheBackKe
     EXPECT_NE(TestAdNetworkScreen::Top(), nullptr);
     EXPECT_EQ(Time::time(), gameClock);
     EXPECT_GT(Time::unscaledTime(), realClock + c.countdown);
-    input.back();
+    if (c.closeByBackKey) input.back();
+    else TestAdNetworkScreen::PressClose();
     input.step(2);
     EXPECT_EQ(TestAdNetworkScreen::Top(), nullptr);
     std::vector<std::string> expected{"pause"};
