@@ -18,4 +18,11 @@ void TestAdLoad::Request(std::function<void(bool filled)> answered) {
   }, behaviour_.loadSeconds);
 }
 
+void TestAdLoad::Request(const AdEvent<>& loaded, const AdEvent<const std::string&>& failed) {
+  Request([&loaded, &failed](bool filled) {
+    if (filled) loaded.Raise();
+    else failed.Raise("No fill");
+  });
+}
+
 }  // namespace engine::ads

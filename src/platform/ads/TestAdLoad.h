@@ -4,7 +4,9 @@
 // interstitial and both rewarded videos share it. Main thread only.
 #pragma once
 #include <functional>
+#include <string>
 
+#include "platform/ads/AdEvent.h"
 #include "platform/ads/TestAdMode.h"
 
 namespace engine::ads {
@@ -19,6 +21,8 @@ class TestAdLoad {
   // Asks for an advert unless one is on its way or one waits to be shown;
   // answered(filled) runs when the answer is in.
   void Request(std::function<void(bool filled)> answered);
+  // The same, answered as the SDKs do: loaded, or failed with "No fill".
+  void Request(const AdEvent<>& loaded, const AdEvent<const std::string&>& failed);
   void Spend() { loaded_ = false; }  // the loaded advert went on screen
   [[nodiscard]] bool loaded() const { return loaded_; }
 

@@ -12,11 +12,7 @@ TestAdNetworkInterstitial::~TestAdNetworkInterstitial() {
 }
 
 void TestAdNetworkInterstitial::LoadAd(const AdRequest&) {
-  if (showing_) return;
-  load_.Request([this](bool filled) {
-    if (filled) OnAdLoaded.Raise();
-    else OnAdFailedToLoad.Raise("No fill");
-  });
+  if (!showing_) load_.Request(OnAdLoaded, OnAdFailedToLoad);
 }
 
 void TestAdNetworkInterstitial::Show() {

@@ -12,11 +12,7 @@ void TestAdNetworkRewarded::LoadAd(const AdRequest&, const std::string& adUnitId
     AdEventQueue::Post(this, [this] { OnAdFailedToLoad.Raise("Invalid request: no ad unit id"); });
     return;
   }
-  if (playing()) return;
-  load_.Request([this](bool filled) {
-    if (filled) OnAdLoaded.Raise();
-    else OnAdFailedToLoad.Raise("No fill");
-  });
+  if (!playing()) load_.Request(OnAdLoaded, OnAdFailedToLoad);
 }
 
 void TestAdNetworkRewarded::Show() {
