@@ -85,7 +85,9 @@ TEST_F(RoomSceneLevel, TheTutorialEndsWithAFreeHintAndIsStoredAsDone) {
   Start({.room = 1, .tutorialDone = false});
   const auto* hint = Find("Canvas/btnHints")->GetComponent<engine::Button>();
   EXPECT_FALSE(hint->interactable) << "the hint waits for its lesson";
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::toolWait && Tool(1) && !Tool(1)->bMovingBack; }, 10));
+  // A tool still flying home from the show takes no drag.
+  ASSERT_TRUE(WaitFor(
+      [] { return Tutorial::TutorialPhase == LessonPhase::toolWait && Tool(1) && !Tool(1)->bMovingBack; }, 10));
   DragTo(Tool(1)->gameObject(), At(Tutorial::Instance->F1End));
   ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::tapWait; }, 10));
   Tap(Tutorial::Instance->F2Start->transform()->GetChild(0)->gameObject());

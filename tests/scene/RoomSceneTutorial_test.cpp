@@ -7,6 +7,9 @@
 #include "platform/ui/Button.h"
 #include "scene/RoomSceneFixture.h"
 
+// Failures name the phase by its number, as the phase list does.
+inline void PrintTo(LessonPhase phase, std::ostream* out) { *out << static_cast<int>(phase); }
+
 namespace scene_test {
 namespace {
 
@@ -125,10 +128,13 @@ TEST_F(RoomSceneTutorial, GrabbingTheDusterWhileItFliesHomeCannotLockLessonOne) 
   CleaningTool* duster = Tutorial::Instance->ct1;
   ASSERT_NE(duster, nullptr);
   ASSERT_TRUE(WaitFor([&] { return Phase() == LessonPhase::toolWait && duster->bMovingBack; }, 6));
-  // Pressed in flight, let go once it has landed, over the cobweb.
+  // Pressed and moved past the drag threshold in flight, let go once it
+  // has landed, over the cobweb.
   const engine::Vector2 down = sr_test::InputDriver::ToScreen(At(duster->gameObject()));
   const engine::Vector2 web = sr_test::InputDriver::ToScreen(At(Tutorial::Instance->F1End));
   input_->press(down);
+  input_->move(down + engine::Vector2{0, 20});
+  ASSERT_TRUE(duster->bMovingBack);
   for (int i = 1; i <= 30; ++i) input_->move(down + (web - down) * (static_cast<float>(i) / 30.0f));
   ASSERT_FALSE(duster->bMovingBack);
   input_->release(web);

@@ -130,13 +130,13 @@ BotAction BotPlanner::TutorialMove() {
     case LessonPhase::tapWait:
     case LessonPhase::dragWait: {
       const Tutorial* tutorial = Tutorial::Instance;
-      GameObject* anchor = tutorial ? (Tutorial::TutorialPhase == LessonPhase::tapWait ? tutorial->F2Start : tutorial->F3Start)
-                                    : nullptr;
+      const bool tap = Tutorial::TutorialPhase == LessonPhase::tapWait;
+      GameObject* anchor = tutorial ? (tap ? tutorial->F2Start : tutorial->F3Start) : nullptr;
       engine::Transform* child = anchor ? anchor->transform()->GetChild(0) : nullptr;
       Item* item = child ? child->gameObject()->GetComponent<Item>() : nullptr;
       if (!Unfinished(item) || engine::Distance2D(child->localPosition(), Vector3::Zero()) > 0.01f) return {};
-      return Tutorial::TutorialPhase == LessonPhase::tapWait ? TapItem(*item, "the tutorial's tap")
-                                                   : DragItem(*item, item->EndPosition->position(), "the tutorial's drag");
+      return tap ? TapItem(*item, "the tutorial's tap")
+                 : DragItem(*item, item->EndPosition->position(), "the tutorial's drag");
     }
     case LessonPhase::hintWait: {
       GameObject* hint = GameObject::Find("btnHints");
