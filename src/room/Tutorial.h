@@ -1,9 +1,10 @@
 // Tutorial: the four lessons of the first level, shown by an animated hand
 // pointer: drag tool 1 onto dirt, tap the item under F2Start, drag the item
 // under F3Start to its place, press the hint button. The drag lessons repeat
-// their demonstration after 5 s without a drag. While it runs, items and
-// tools accept only the move the current lesson asks for (they read
-// TutorialPhase); the room's hint sequence ends it.
+// their demonstration after 5 s without a drag; a player who takes the
+// demonstrated tool or item off the hand skips the rest of the show. While
+// it runs, items and tools accept only the move the current lesson asks for
+// (they read TutorialPhase); the room's hint sequence ends it.
 //
 // It sits on the main camera object, switched off until the room controller
 // switches it on (or calls DestroyTut). Depends on the engine core, anim, UI
