@@ -139,7 +139,8 @@ TEST_F(RoomSceneTutorial, GrabbingTheDusterWhileItFliesHomeCannotLockLessonOne) 
   ASSERT_FALSE(duster->bMovingBack);
   input_->release(web);
   EXPECT_FALSE(duster->bDrag);
-  EXPECT_EQ(duster->transform()->position(), duster->StartPosition);
+  EXPECT_EQ(duster->transform()->parent(), Find("Tool01Mask")->transform()) << "home in its slot";
+  EXPECT_EQ(CleaningTool::activeToolNo, 0);
   EXPECT_EQ(Phase(), LessonPhase::toolWait);
   ASSERT_TRUE(WaitFor([] { return Phase() == LessonPhase::toolDemo; }, 6)) << "the show repeats: the lesson lives";
   ASSERT_TRUE(WaitFor([&] { return Phase() == LessonPhase::toolWait && !duster->bMovingBack; }, 6));
