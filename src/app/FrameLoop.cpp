@@ -34,7 +34,7 @@ LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const F
     const PlatformEvents events = video.PumpEvents();
     HandOn(events, world, &video);
     if (events.quit) return LoopEnd::Quit;
-    if (world.HoldsApplicationPause(&video)) continue;  // nothing runs, nothing is heard, nothing is shown
+    if (world.HoldsApplicationPause(&video)) continue;  // nothing runs and nothing is drawn
     // The wait of the frame that brought the window back was spent away.
     const float step = wasAway ? std::min(seconds, VideoBackend::kFixedStep) : seconds;
     world.Step(step);
