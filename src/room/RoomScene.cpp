@@ -246,14 +246,17 @@ void RoomScene::CreateTools() {
 void RoomScene::CreateItems() {
   HintSprites.clear();
   // The canvases are first placed by the layout pass at the end of a frame;
-  // the drag limits and every item's StartPosition are world positions and
-  // must be read with the canvases where they will stay.
+  // the drag limits are world positions and must be read with the canvases
+  // where they stand. Drags keep following the marker, which moves when the
+  // window does.
   engine::Canvas::ForceUpdateCanvases();
   if (GameObject* border = GameObject::Find("TopLeftBorder")) {
     Item::TopBorder = border->transform()->position().y;
     Item::LeftBorder = border->transform()->position().x;
+    Item::BorderMarker = engine::ObjectRef(border);
   } else {
     Debug::LogError("RoomScene: no \"TopLeftBorder\" marker; the drag limits stay as they were");
+    Item::BorderMarker = engine::ObjectRef();
   }
 
   ItemsData::Init(selectedRoom);
@@ -304,7 +307,7 @@ void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
   item->itemHolder = record.ITEM_HOLDER;
   item->destroyWithItemHolder = record.DESTROY_WITH_I_H;
   item->DepnedentItemsList = record.ITEMS_LIST;
-  item->StartPosition = t->position();
+  item->StartPosition = t->localPosition();  // the anchor's space: it stays right when the view is refitted
 
   if (HasEndPlace(record.ACTION)) {
     item->EndPosition = end->transform();

@@ -103,7 +103,7 @@ TEST_F(RoomSetup, ItemsCarryTheirCatalogueValues) {
   EXPECT_TRUE(benkica->destroyWithItemHolder);
   EXPECT_FLOAT_EQ(benkica->endScaleFactor, 0.7f);
   EXPECT_EQ(benkica->EndPosition, Under("ImageBG/Room1/E4")->transform());
-  EXPECT_EQ(benkica->StartPosition, benkica->transform()->position());
+  EXPECT_EQ(benkica->StartPosition, Vector3::Zero()) << "kept in its start anchor's space";
   EXPECT_EQ(benkica->itemActionType, ItemActionType::move);
 }
 
