@@ -58,6 +58,11 @@ bool HasHintImage(const ItemData& record) {
     case ItemActionType::move:
     case ItemActionType::moveAndChangeSprite:
       return !record.DESTROY_WITH_I_H;  // an item that goes into its holder shows no place of its own
+    case ItemActionType::eraseSprite:
+      // A holder that things go into (an open drawer) shows itself open, so
+      // the hint points the way for what belongs in it; on the picture
+      // alone it would be a closed front.
+      return !record.ITEMS_LIST.empty();
     default:
       return false;
   }
@@ -342,7 +347,8 @@ void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
 void RoomScene::CreateHintImage(const ItemData& record, const std::string& itemName, const std::string& startAnchor,
                                 const std::string& endAnchor) {
   const std::string hintName = TidyName(itemName);
-  const std::string anchorName = record.ACTION == ItemActionType::rotate ? startAnchor : endAnchor;
+  const bool staysPut = record.ACTION == ItemActionType::rotate || record.ACTION == ItemActionType::eraseSprite;
+  const std::string anchorName = staysPut ? startAnchor : endAnchor;
   GameObject* anchor = Anchor("HelpImageBG", anchorName);
   if (!anchor) {
     Debug::LogError("RoomScene: no hint for " + itemName + ": no anchor \"" + anchorName + "\" under HelpImageBG/" +
