@@ -174,7 +174,7 @@ TEST_F(HeadlessApp, RunsWithoutAGameEntry) {
 
 TEST_F(HeadlessApp, ANamedDataFolderThatCannotBeUsedIsOneLineAndExitTwo) {
   std::ofstream(dataDir.string() + "-file") << "not a folder";
-  for (const std::string folder : {std::string("/proc/nope"), dataDir.string() + "-file"}) {
+  for (const std::string& folder : {std::string("/proc/nope"), dataDir.string() + "-file"}) {
     SCOPED_TRACE(folder);
     g_run = {};
     Options o = Headless();

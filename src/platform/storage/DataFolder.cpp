@@ -66,9 +66,11 @@ std::filesystem::path DataFolder::DefaultFolder() {
 std::string DataFolder::Use(const std::filesystem::path& folder) {
   Current() = folder;
   std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    return folder.string() + " is not a folder";
   std::filesystem::create_directories(folder, error);
-  if (error) return "cannot create " + folder.string() + " (" + error.message() + ")";
-  if (!std::filesystem::is_directory(folder, error)) return folder.string() + " is not a folder";
+  if (error || !std::filesystem::is_directory(folder, error))
+    return "cannot create " + folder.string() + " (" + (error ? error.message() : std::string("not a folder")) + ")";
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write to " + folder.string() + " (" + std::strerror(errno) + ")";
   return "";
 }
