@@ -81,6 +81,7 @@ TEST_F(RoomMissingPieces, ARoomWithoutAUsableLayoutGoesBackToTheMap) {
   for (const auto& broken : std::vector<std::function<std::string(std::string)>>{
            [](std::string) { return std::string("{ \"room\": 1, "); },
            [](std::string) { return std::string("{ \"room\": 2, \"picture\": \"Room1\", \"size\": [1280, 840], \"anchors\": {} }"); },
+           [](std::string) { return std::string("{ \"room\": 1, \"picture\": \"Room1\", \"size\": [1280, 840], \"anchors\": { \"Z1\": [1, 1] } }"); },
        }) {
     engine::Debug::ClearLines();
     Launch({.layouts = Layouts(broken)});
