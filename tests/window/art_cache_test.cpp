@@ -3,7 +3,6 @@
 // picture has is refused before anything is drawn at it. The cache draws
 // with SDL's software renderer into memory, so no window is needed.
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -128,27 +127,4 @@ TEST_F(ArtCacheTest, AnSvgWithoutASizeIsRefusedAtLoad) {
   Write("NoSize", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\"/></svg>");
   EXPECT_TRUE(cache.IsMissing("NoSize"));
   EXPECT_TRUE(Debug::Contains("art 'NoSize' is not a readable SVG", LogLevel::Warning));
-}
-
-// A downloaded picture is judged by its header before a pixel is decoded.
-TEST_F(ArtCacheTest, PictureFilesAreDecodedOnlyWhenTheirHeaderIsSane) {
-  SDL_Surface* small = SDL_CreateRGBSurfaceWithFormat(0, 8, 4, 32, SDL_PIXELFORMAT_RGBA32);
-  ASSERT_NE(small, nullptr);
-  ASSERT_EQ(IMG_SavePNG(small, (folder / "small.png").c_str()), 0);
-  SDL_FreeSurface(small);
-  const std::optional<PixelSize> size = cache.LoadFile("Promo", folder / "small.png");
-  ASSERT_TRUE(size.has_value());
-  EXPECT_EQ(size->width, 8);
-  EXPECT_EQ(size->height, 4);
-
-  // The header of a 30000 x 30000 PNG and nothing after it.
-  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 29);
-  std::ofstream(folder / "huge.png", std::ios::binary) << huge;
-  std::ofstream(folder / "picture.gif", std::ios::binary) << "GIF89a" << std::string(20, '\0');
-  for (const char* file : {"huge.png", "picture.gif", "missing.png"}) {
-    SCOPED_TRACE(file);
-    Debug::ClearLines();
-    EXPECT_FALSE(cache.LoadFile("Icon", folder / file).has_value());
-    EXPECT_TRUE(Debug::Contains("not a PNG or JPEG of 1 to 16384 px a side", LogLevel::Warning));
-  }
 }

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/backend/PictureHeader.h"
+#include "platform/backend/null/PictureHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 

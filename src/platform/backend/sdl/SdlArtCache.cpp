@@ -8,7 +8,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/backend/PictureHeader.h"
 #include "platform/backend/sdl/ArtSizeBucket.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
@@ -21,7 +20,7 @@ namespace {
 // declared side beyond this is a broken or hostile file, not a picture.
 constexpr int kMaxDeclaredSide = 16384;
 
-std::optional<std::string> ReadFileBytes(const std::filesystem::path& file) {
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
@@ -86,16 +85,7 @@ bool SdlArtCache::IsMissing(const std::string& name) {
 
 std::optional<PixelSize> SdlArtCache::LoadFile(const std::string& key, const std::filesystem::path& file) {
   if (renderer_ == nullptr) return std::nullopt;
-  // Pictures come from downloads: the header is checked before decoding,
-  // since a file declaring a vast size would be decoded at that size.
-  const std::optional<std::string> bytes = ReadFileBytes(file);
-  if (!bytes || !ReadPictureSize(*bytes)) {
-    Debug::LogWarning("Video: cannot decode the picture " + file.string() +
-                      ": not a PNG or JPEG of 1 to 16384 px a side");
-    return std::nullopt;
-  }
-  SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-  SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+  SDL_Surface* surface = IMG_Load(file.c_str());
   if (surface == nullptr) {
     Debug::LogWarning("Video: cannot decode the picture " + file.string() + ": " + IMG_GetError());
     return std::nullopt;
@@ -127,7 +117,7 @@ SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
     return entry;
   }
   const std::filesystem::path file = folder_ / (name + ".svg");
-  std::optional<std::string> svg = ReadFileBytes(file);
+  std::optional<std::string> svg = ReadText(file);
   if (!svg) {
     Debug::LogWarning("Video: missing art '" + name + "' (no " + file.string() + "); drawing a placeholder");
     return entry;

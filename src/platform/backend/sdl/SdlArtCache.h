@@ -6,8 +6,8 @@
 // never drawn at its declared size, and art declaring more than 16384 px on
 // a side is refused with a warning. A resize
 // drops the rasterised textures and they are made again at the new sizes.
-// Picture files (PNG, JPEG: downloaded images, their header checked before
-// they are decoded) become one texture under a key of their own; a key wins over an SVG of the same name. A missing or
+// Picture files (PNG, JPEG: downloaded images) become one texture under a
+// key of their own; a key wins over an SVG of the same name. A missing or
 // broken picture logs one warning per name and draws as a soft
 // placeholder. Needs an SDL renderer; main thread only.
 #pragma once

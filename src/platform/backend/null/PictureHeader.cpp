@@ -1,38 +1,30 @@
-// PictureHeader: the pixel size of a PNG or JPEG file read from its header
-// alone. The headless backend knows a picture's size this way without
-// decoding pixels, and the window backend refuses a picture before decoding
-// it. Anything else, a truncated header or a size of 0 or above 16384 on a
-// side is refused. Header-only, so both backends share it.
-#pragma once
-#include <cstdint>
-#include <optional>
-#include <string_view>
+#include "platform/backend/null/PictureHeader.h"
 
-#include "platform/backend/VideoBackend.h"
+#include <cstdint>
 
 namespace engine {
-namespace picture_header {
+namespace {
 
-inline constexpr int kMaxSide = 16384;
+constexpr int kMaxSide = 16384;
 
-inline uint32_t BigEndian(std::string_view b, size_t at, int bytes) {
+uint32_t BigEndian(std::string_view b, size_t at, int bytes) {
   uint32_t v = 0;
   for (int i = 0; i < bytes; ++i) v = v << 8 | static_cast<uint8_t>(b[at + i]);
   return v;
 }
 
-inline std::optional<PixelSize> Checked(uint32_t width, uint32_t height) {
+std::optional<PixelSize> Checked(uint32_t width, uint32_t height) {
   if (width == 0 || height == 0 || width > kMaxSide || height > kMaxSide) return std::nullopt;
   return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
-inline std::optional<PixelSize> PngSize(std::string_view b) {
+std::optional<PixelSize> PngSize(std::string_view b) {
   if (b.size() < 24 || b.substr(12, 4) != "IHDR") return std::nullopt;
   return Checked(BigEndian(b, 16, 4), BigEndian(b, 20, 4));
 }
 
 // Walks the segments up to the first start-of-frame, which holds the size.
-inline std::optional<PixelSize> JpegSize(std::string_view b) {
+std::optional<PixelSize> JpegSize(std::string_view b) {
   size_t at = 2;
   while (at + 4 <= b.size()) {
     if (static_cast<uint8_t>(b[at]) != 0xFF) return std::nullopt;
@@ -53,12 +45,12 @@ inline std::optional<PixelSize> JpegSize(std::string_view b) {
   return std::nullopt;
 }
 
-}  // namespace picture_header
+}  // namespace
 
-inline std::optional<PixelSize> ReadPictureSize(std::string_view bytes) {
-  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return picture_header::PngSize(bytes);
+std::optional<PixelSize> ReadPictureSize(std::string_view bytes) {
+  if (bytes.substr(0, 8) == std::string_view("\x89PNG\r\n\x1a\n", 8)) return PngSize(bytes);
   if (bytes.size() >= 3 && static_cast<uint8_t>(bytes[0]) == 0xFF && static_cast<uint8_t>(bytes[1]) == 0xD8)
-    return picture_header::JpegSize(bytes);
+    return JpegSize(bytes);
   return std::nullopt;
 }
 

@@ -1,0 +1,14 @@
+// PictureHeader: the pixel size of a PNG or JPEG file read from its header
+// alone, for the headless backend, which never decodes pixels. Anything
+// else, a truncated header or a size of 0 or above 16384 is refused.
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "platform/backend/VideoBackend.h"
+
+namespace engine {
+
+[[nodiscard]] std::optional<PixelSize> ReadPictureSize(std::string_view bytes);
+
+}  // namespace engine
