@@ -11,7 +11,7 @@
 // down is tracked: others are ignored until they are lifted.
 //
 // Keys: Key::Escape is the back key (Escape on a keyboard, the back button
-// on Android).
+// on Android); Key::F3 switches the frame-rate display in a window.
 #pragma once
 #include <vector>
 
@@ -19,7 +19,7 @@
 
 namespace engine {
 
-enum class Key { Escape };
+enum class Key { Escape, F3 };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
