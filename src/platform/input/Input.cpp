@@ -13,7 +13,7 @@ struct State {
   std::vector<int> ignored;  // fingers held while multi-touch was off
   int primary = -1;          // the primary pointer while it is held
   bool primaryDown = false, primaryUp = false;
-  bool escapeDown = false;
+  bool keyDown[2] = {};  // by Key, pressed this frame
   Vector2 mouse;
 };
 Input::BackKeyTaker g_backKeyTaker = nullptr;
@@ -36,7 +36,10 @@ void Input::QueueEvent(const InputEvent& event) {
 
 void Input::SetBackKeyTaker(BackKeyTaker taker) { g_backKeyTaker = taker; }
 
-bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escapeDown; }
+bool Input::GetKeyDown(Key key) {
+  const auto index = static_cast<size_t>(key);
+  return index < std::size(S().keyDown) && S().keyDown[index];
+}
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
@@ -44,7 +47,8 @@ Vector3 Input::mousePosition() { return S().mouse; }
 
 std::vector<InputEvent> Input::BeginFrame() {
   State& s = S();
-  s.primaryDown = s.primaryUp = s.escapeDown = false;
+  s.primaryDown = s.primaryUp = false;
+  std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
   std::vector<InputEvent> events;
   events.swap(s.queue);
   return events;
@@ -53,9 +57,8 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    if (e.key != Key::Escape) return true;
-    if (g_backKeyTaker && g_backKeyTaker()) return false;
-    s.escapeDown = true;
+    if (e.key == Key::Escape && g_backKeyTaker && g_backKeyTaker()) return false;
+    if (const auto index = static_cast<size_t>(e.key); index < std::size(s.keyDown)) s.keyDown[index] = true;
     return true;
   }
   const int id = e.pointerId;

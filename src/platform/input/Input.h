@@ -11,8 +11,9 @@
 // down is tracked: others are ignored until they are lifted.
 //
 // Keys: Key::Escape is the back key (Escape on a keyboard, the back button
-// on Android). Something in front of the game (a full-screen advert) may
-// take the back key first, as a phone's system gives it to the advert.
+// on Android); Key::F3 switches the frame-rate display in a window.
+// Something in front of the game (a full-screen advert) may take the back
+// key first, as a phone's system gives it to the advert.
 #pragma once
 #include <vector>
 
@@ -20,7 +21,7 @@
 
 namespace engine {
 
-enum class Key { Escape };
+enum class Key { Escape, F3 };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };

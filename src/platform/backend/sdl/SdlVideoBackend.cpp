@@ -284,6 +284,7 @@ void SdlVideoBackend::HandleKey(const SDL_Event& event) {
     return;
   }
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) pumped_.input.push_back(InputEvent::KeyPress(Key::Escape));
+  if (key == SDLK_F3) pumped_.input.push_back(InputEvent::KeyPress(Key::F3));
 }
 
 void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
