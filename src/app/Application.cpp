@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/ads/AdNetworks.h"
 #include "app/ArtFolder.h"
@@ -10,6 +11,7 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/LoadingBar.h"
+#include "app/MainLoopHost.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
@@ -69,41 +71,88 @@ std::filesystem::path FreshDataFolder() {
   return pattern;
 }
 
-int Play(const Options& options, VideoBackend& video, const VideoConfig& config) {
-  QuitRequest::Clear();
-  std::unique_ptr<AudioDevice> audio;
-  if (options.headless)
-    audio = std::make_unique<NullAudioDevice>();
-  else
-    audio = std::make_unique<SdlAudioDevice>();
-  audio->Open(Mixer::Main());
-  LoopEnd end = LoopEnd::Quit;
-  {
-    World world;
-    EventSystem::Install(world);
-    LayoutSystem::Install(world);
-    if (!options.headless) PreloadWithBar(video, ListArtNames(config.artFolder));
-    if (const GameEntry& entry = CurrentGameEntry()) {
-      entry(options);
-    } else {
-      Debug::LogWarning("App: no game is registered; running an empty world");
+// One game from an open video backend to its exit code, in frames: the
+// art preload first (a window only), then the game's own.
+class GameRun {
+ public:
+  GameRun(const Options& options, VideoBackend& video, const VideoConfig& config)
+      : options_(options), video_(video) {
+    QuitRequest::Clear();
+    if (options.headless)
+      audio_ = std::make_unique<NullAudioDevice>();
+    else
+      audio_ = std::make_unique<SdlAudioDevice>();
+    audio_->Open(Mixer::Main());
+    world_ = std::make_unique<World>();
+    EventSystem::Install(*world_);
+    LayoutSystem::Install(*world_);
+    preloader_.emplace(video, options.headless ? std::vector<std::string>() : ListArtNames(config.artFolder));
+  }
+
+  bool Frame() {
+    if (preloader_) {
+      if (preloader_->Step()) return true;
+      preloader_.reset();
+      if (const GameEntry& entry = CurrentGameEntry()) {
+        entry(options_);
+      } else {
+        Debug::LogWarning("App: no game is registered; running an empty world");
+      }
+      loop_.emplace(*world_, video_, *audio_, LoopSettingsFor(options_));
     }
-    end = RunFrames(world, video, *audio, LoopSettingsFor(options));
-    world.SendApplicationQuit();
+    end_ = loop_->Frame();
+    return !end_;
   }
-  audio->Close();
-  if (const std::optional<int> code = QuitRequest::Pending()) return *code;
-  if (options.autoplay) return 1;  // the window was closed before the bot was done
-  if (end == LoopEnd::Quit && !options.screenshot.empty()) {
-    std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
-    return 1;
+
+  int Finish() {
+    world_->SendApplicationQuit();
+    loop_.reset();
+    world_.reset();
+    audio_->Close();
+    if (const std::optional<int> code = QuitRequest::Pending()) return *code;
+    if (options_.autoplay) return 1;  // the window was closed before the bot was done
+    if (end_ == LoopEnd::Quit && !options_.screenshot.empty()) {
+      std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
+      return 1;
+    }
+    if (end_ == LoopEnd::ScreenshotFailed) {
+      std::fprintf(stderr, "sparkle-rooms: could not write the screenshot %s\n", options_.screenshot.c_str());
+      return 1;
+    }
+    return 0;
   }
-  if (end == LoopEnd::ScreenshotFailed) {
-    std::fprintf(stderr, "sparkle-rooms: could not write the screenshot %s\n", options.screenshot.c_str());
-    return 1;
+
+ private:
+  const Options& options_;
+  VideoBackend& video_;
+  std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<World> world_;
+  std::optional<BarPreloader> preloader_;
+  std::optional<FrameLoop> loop_;
+  std::optional<LoopEnd> end_;
+};
+
+// Everything a started run holds until its last frame, kept together so a
+// host whose frames outlive RunApplication (a browser's) can keep it alive.
+struct StartedRun {
+  Options options;
+  std::unique_ptr<VideoBackend> video;
+  std::filesystem::path fresh;  // the autoplay run's own data folder, removed at the end
+  std::unique_ptr<GameRun> game;
+
+  int Finish() {
+    const int code = game->Finish();
+    game.reset();
+    video->Close();
+    Settings::Close();
+    Debug::CloseFile();
+    if (!fresh.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(fresh, ec);
+    }
+    return code;
   }
-  return 0;
-}
+};
 
 }  // namespace
 
@@ -131,7 +180,9 @@ int RunApplication(const Options& options) {
   if (options.seed) Random::Seed(*options.seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
 
-  std::unique_ptr<VideoBackend> video;
+  auto run = std::make_shared<StartedRun>();
+  run->options = options;
+  std::unique_ptr<VideoBackend>& video = run->video;
   if (options.headless)
     video = std::make_unique<NullVideoBackend>();
   else
@@ -159,7 +210,8 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  const std::filesystem::path fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
+  run->fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
+  const std::filesystem::path& fresh = run->fresh;
   bool usable = true;
   if (options.autoplay)
     usable = !fresh.empty() && DataFolder::Init(fresh);
@@ -171,15 +223,8 @@ int RunApplication(const Options& options) {
   } else {
     Settings::OpenInMemory();
   }
-  const int code = Play(options, *video, config);
-  video->Close();
-  Settings::Close();
-  Debug::CloseFile();
-  if (!fresh.empty()) {
-    std::error_code ec;
-    std::filesystem::remove_all(fresh, ec);
-  }
-  return code;
+  run->game = std::make_unique<GameRun>(run->options, *video, config);
+  return HostFrames([run] { return run->game->Frame(); }, [run] { return run->Finish(); }).value_or(0);
 }
 
 }  // namespace engine

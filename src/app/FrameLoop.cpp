@@ -1,6 +1,7 @@
 #include "app/FrameLoop.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/backend/VideoBackend.h"
@@ -27,29 +28,37 @@ void HandOn(const PlatformEvents& events, World& world, const void* window) {
   }
 }
 
-LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const FrameLoopSettings& settings) {
-  for (;;) {
-    const float seconds = video.WaitFrame();
-    const bool wasAway = world.HoldsApplicationPause(&video);
-    const PlatformEvents events = video.PumpEvents();
-    HandOn(events, world, &video);
-    if (events.quit) return LoopEnd::Quit;
-    if (world.HoldsApplicationPause(&video)) continue;  // nothing runs and nothing is drawn
-    // The wait of the frame that brought the window back was spent away.
-    const float step = wasAway ? std::min(seconds, VideoBackend::kFixedStep) : seconds;
-    world.Step(step);
-    audio.Advance(step);
-    const DrawList list = RenderSystem::BuildDrawList(world);
-    if (!settings.screenshot.empty() && Time::unscaledTime() >= settings.screenshotAt) {
-      const std::optional<CapturedImage> image = video.Capture(list, 0, 0);
-      if (!image || !video.SavePng(*image, settings.screenshot)) return LoopEnd::ScreenshotFailed;
-      Debug::Log("App: wrote the screenshot " + settings.screenshot.string());
-      return LoopEnd::ScreenshotWritten;
-    }
-    video.Present(list);
-    if (QuitRequest::Pending()) return LoopEnd::Quit;
-    if (settings.stopAt && Time::unscaledTime() >= *settings.stopAt) return LoopEnd::TimeUp;
+FrameLoop::FrameLoop(World& world, VideoBackend& video, AudioDevice& audio, FrameLoopSettings settings)
+    : world_(world), video_(video), audio_(audio), settings_(std::move(settings)) {}
+
+std::optional<LoopEnd> FrameLoop::Frame() {
+  const float seconds = video_.WaitFrame();
+  const bool wasAway = world_.HoldsApplicationPause(&video_);
+  const PlatformEvents events = video_.PumpEvents();
+  HandOn(events, world_, &video_);
+  if (events.quit) return LoopEnd::Quit;
+  if (world_.HoldsApplicationPause(&video_)) return std::nullopt;  // nothing runs and nothing is drawn
+  // The wait of the frame that brought the window back was spent away.
+  const float step = wasAway ? std::min(seconds, VideoBackend::kFixedStep) : seconds;
+  world_.Step(step);
+  audio_.Advance(step);
+  const DrawList list = RenderSystem::BuildDrawList(world_);
+  if (!settings_.screenshot.empty() && Time::unscaledTime() >= settings_.screenshotAt) {
+    const std::optional<CapturedImage> image = video_.Capture(list, 0, 0);
+    if (!image || !video_.SavePng(*image, settings_.screenshot)) return LoopEnd::ScreenshotFailed;
+    Debug::Log("App: wrote the screenshot " + settings_.screenshot.string());
+    return LoopEnd::ScreenshotWritten;
   }
+  video_.Present(list);
+  if (QuitRequest::Pending()) return LoopEnd::Quit;
+  if (settings_.stopAt && Time::unscaledTime() >= *settings_.stopAt) return LoopEnd::TimeUp;
+  return std::nullopt;
+}
+
+LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const FrameLoopSettings& settings) {
+  FrameLoop loop(world, video, audio, settings);
+  for (;;)
+    if (const std::optional<LoopEnd> end = loop.Frame()) return *end;
 }
 
 }  // namespace engine

@@ -7,7 +7,9 @@
 // is paused as a phone's system pauses an app, and its clock stands still.
 // The loop ends when the window is closed, at the stop time, or once the
 // screenshot is written. Times are on the run's unscaled clock, so a game
-// paused through the time scale still stops at its mark.
+// paused through the time scale still stops at its mark. A frame is one call
+// of FrameLoop::Frame, so a desktop loop and a browser's frame callback both
+// drive the same frames.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -33,6 +35,20 @@ struct FrameLoopSettings {
 
 enum class LoopEnd { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 
+class FrameLoop {
+ public:
+  FrameLoop(World& world, VideoBackend& video, AudioDevice& audio, FrameLoopSettings settings);
+  // One frame; how the loop ended once it has, else none.
+  std::optional<LoopEnd> Frame();
+
+ private:
+  World& world_;
+  VideoBackend& video_;
+  AudioDevice& audio_;
+  FrameLoopSettings settings_;
+};
+
+// Frames until the loop ends.
 LoopEnd RunFrames(World& world, VideoBackend& video, AudioDevice& audio, const FrameLoopSettings& settings);
 
 }  // namespace engine

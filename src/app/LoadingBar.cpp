@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/backend/VideoBackend.h"
 
@@ -29,14 +30,19 @@ DrawList LoadingBarFrame(float progress) {
   return list;
 }
 
-void PreloadWithBar(VideoBackend& video, const std::vector<std::string>& names) {
-  if (names.empty()) return;
-  const size_t every = std::max<size_t>(1, names.size() / kPresents);
-  size_t done = 0;
-  video.Present(LoadingBarFrame(0));
-  video.Preload(names, [&](float progress) {
-    if (++done % every == 0 || done == names.size()) video.Present(LoadingBarFrame(progress));
-  });
+BarPreloader::BarPreloader(VideoBackend& video, std::vector<std::string> names)
+    : video_(video), names_(std::move(names)), share_(std::max<size_t>(1, names_.size() / kPresents)) {}
+
+bool BarPreloader::Step() {
+  if (done_ >= names_.size()) return false;
+  if (done_ == 0) video_.Present(LoadingBarFrame(0));
+  const size_t end = std::min(names_.size(), done_ + share_);
+  video_.Preload(std::vector<std::string>(names_.begin() + static_cast<std::ptrdiff_t>(done_),
+                                          names_.begin() + static_cast<std::ptrdiff_t>(end)),
+                 nullptr);
+  done_ = end;
+  video_.Present(LoadingBarFrame(static_cast<float>(done_) / static_cast<float>(names_.size())));
+  return done_ < names_.size();
 }
 
 }  // namespace engine

@@ -12,6 +12,7 @@ namespace {
 class RecordingVideo final : public VideoBackend {
  public:
   std::vector<DrawList> shown;
+  size_t preloaded = 0;
   bool Open(const VideoConfig&) override { return true; }
   void Close() override {}
   [[nodiscard]] std::string error() const override { return {}; }
@@ -21,7 +22,8 @@ class RecordingVideo final : public VideoBackend {
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
   bool SavePng(const CapturedImage&, const std::filesystem::path&) override { return false; }
   void Preload(const std::vector<std::string>& names, const ProgressCallback& progress) override {
-    for (size_t i = 0; i < names.size(); ++i) progress(static_cast<float>(i + 1) / static_cast<float>(names.size()));
+    preloaded += names.size();
+    if (progress) progress(1);
   }
   std::optional<PixelSize> LoadTextureFromFile(const std::string&, const std::filesystem::path&) override {
     return std::nullopt;
@@ -40,7 +42,11 @@ TEST(LoadingBar, FillsFromEmptyToFullAsTheArtLoads) {
   EXPECT_FLOAT_EQ(FillWidth(LoadingBarFrame(std::nanf(""))), 0);
 
   RecordingVideo video;
-  PreloadWithBar(video, std::vector<std::string>(230, "Art"));
+  BarPreloader preloader(video, std::vector<std::string>(230, "Art"));
+  while (preloader.Step()) {
+  }
+  EXPECT_FALSE(preloader.Step());
+  EXPECT_EQ(video.preloaded, 230u);  // every name once, the last share's remainder included
   ASSERT_GE(video.shown.size(), 30u);  // often enough to move smoothly...
   EXPECT_LE(video.shown.size(), 50u);  // ...without a present per picture
   EXPECT_FLOAT_EQ(FillWidth(video.shown.front()), 0);
@@ -48,6 +54,6 @@ TEST(LoadingBar, FillsFromEmptyToFullAsTheArtLoads) {
   for (size_t i = 1; i < video.shown.size(); ++i) EXPECT_GE(FillWidth(video.shown[i]), FillWidth(video.shown[i - 1]));
 
   RecordingVideo idle;
-  PreloadWithBar(idle, {});
+  EXPECT_FALSE(BarPreloader(idle, {}).Step());
   EXPECT_TRUE(idle.shown.empty());  // nothing to load, no bar flashing by
 }

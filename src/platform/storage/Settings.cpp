@@ -20,6 +20,8 @@ struct Store {
   std::set<std::string> warnedTexts;  // keys whose text was already reported where a number was asked
 };
 
+void (*savedListener)() = nullptr;
+
 Store& S() {
   static Store store;
   return store;
@@ -159,6 +161,8 @@ void Settings::DeleteAll() {
   s.values.clear();
 }
 
+void Settings::SetSavedListener(void (*listener)()) { savedListener = listener; }
+
 bool Settings::Save() {
   auto& s = S();
   if (s.file.empty()) {
@@ -169,6 +173,7 @@ bool Settings::Save() {
   std::string error;
   if ((s.disk.IsOpen() || s.disk.Create(s.file, error)) && s.disk.Write(s.pending, error)) {
     s.pending.clear();
+    if (savedListener != nullptr) savedListener();
     return true;
   }
   Debug::LogError("Settings: cannot save to " + s.file.string() + " (" + error + "); values kept in memory");

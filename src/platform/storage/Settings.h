@@ -32,6 +32,9 @@ class Settings {
   static void DeleteKey(const std::string& key);
   static void DeleteAll();
   static bool Save();  // false (and a log line) when the write failed; memory keeps the values
+  // Called after each save that reached the file, for a host whose file
+  // system needs copying on to lasting storage (a browser's); none: nothing.
+  static void SetSavedListener(void (*listener)());
 };
 
 }  // namespace engine

@@ -13,7 +13,9 @@
 namespace engine {
 namespace {
 
+#if !defined(__EMSCRIPTEN__)
 constexpr Uint32 kMinimisedWaitMs = 100;
+#endif
 
 bool Requested(const char* driver) {
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -142,12 +144,16 @@ void SdlVideoBackend::Close() {
 
 float SdlVideoBackend::WaitFrame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  // In a browser the page's animation-frame callback paces the frames and
+  // stops while the tab is hidden; a wait here would only spin its one thread.
+#if !defined(__EMSCRIPTEN__)
   if (away_) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
   } else if (lastFrame_ != 0) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
     if (elapsed < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed) * 1000));
   }
+#endif
   const uint64_t now = SDL_GetPerformanceCounter();
   const double seconds = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
   lastFrame_ = now;
