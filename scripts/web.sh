@@ -100,7 +100,8 @@ fi
 
 if ! built freetype; then
   say "building FreeType"
-  cmake_lib "$(fetch freetype)" freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  # Its Unix file access is picked without the headers it needs under emcc.
+  cmake_lib "$(fetch freetype)" freetype -DCMAKE_C_FLAGS="$emflags -include unistd.h -include fcntl.h" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
   mark freetype
 fi
@@ -138,5 +139,42 @@ if ! built sdl2-ttf; then
     -DSDL2TTF_HARFBUZZ=OFF -DSDL2_DIR="$prefix/lib/cmake/SDL2"
   mark sdl2-ttf
 fi
+
+# Header-only nlohmann_json comes from the Debian package, config and all.
+if [ ! -d "$prefix/include/nlohmann" ]; then
+  cp -r /usr/include/nlohmann "$prefix/include/"
+  mkdir -p "$prefix/share/cmake" && cp -r /usr/share/cmake/nlohmann_json "$prefix/share/cmake/"
+fi
+# The static SDL2_image and SDL2_ttf builds install no pkg-config files.
+write_pc() {  # write_pc NAME LIBS
+  printf '%s\n' "prefix=$prefix" "Name: $1" "Description: $1 for the web" "Version: 2" \
+    "Requires: sdl2" "Libs: -L\${prefix}/lib $2" "Cflags: -I\${prefix}/include/SDL2" >"$prefix/lib/pkgconfig/$1.pc"
+}
+write_pc SDL2_image "-lSDL2_image"
+write_pc SDL2_ttf "-lSDL2_ttf -lfreetype -lz"
 trap - ERR
 say "libraries ready in $prefix"
+
+# ---- the game -------------------------------------------------------------
+web_build=${SR_WEB_BUILD_DIR:-build-web}
+site=$web_build/site
+if [ ! -f "$web_build/CMakeCache.txt" ]; then
+  cmake -S . -B "$web_build" -DCMAKE_TOOLCHAIN_FILE="$repo/cmake/WebToolchain.cmake" \
+    -DSR_WEB_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DSR_BUILD_TESTS=OFF >/dev/null
+fi
+say "building the game"
+cmake --build "$web_build" -j"$jobs" --target sparkle-rooms
+rm -rf "$site" && mkdir -p "$site"
+cp "$web_build"/src/sparkle-rooms.{js,wasm,data} web/index.html web/shell.js "$site/"
+say "the page is in $site ($(du -sh "$site" | cut -f1))"
+
+case $mode in
+  serve)
+    port=${SR_WEB_PORT:-8080}
+    say "serving http://localhost:$port/ (Ctrl-C stops)"
+    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    ;;
+  test)
+    exec node web/browser_test.mjs "$site"
+    ;;
+esac

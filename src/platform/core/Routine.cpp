@@ -8,8 +8,8 @@
 
 namespace engine {
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
+coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
+    coro::coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
     // Hand control straight back to the awaiting routine, in this same phase.
@@ -17,7 +17,7 @@ std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     return p.continuation;
   }
   if (p.task) p.task->done = true;
-  return std::noop_coroutine();
+  return coro::noop_coroutine();
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -44,7 +44,7 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   auto& p = handle_.promise();
   p.task = parent.promise().task;
   p.continuation = parent;

@@ -10,9 +10,10 @@
 // Every wait resumes in a later frame than the one it began in, so a routine
 // can never spin within one frame. The scheduler lives in World.
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -22,20 +23,20 @@ class [[nodiscard]] Routine {
  public:
   struct promise_type {
     RoutineTask* task = nullptr;
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
 
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     struct FinalAwaiter {
       bool await_ready() noexcept { return false; }
-      std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+      coro::coroutine_handle<> await_suspend(coro::coroutine_handle<promise_type> h) noexcept;
       void await_resume() noexcept {}
     };
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;  // an empty routine that does nothing
   Routine(Routine&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -45,7 +46,7 @@ class [[nodiscard]] Routine {
 
   // Awaiting a routine starts it nested in the awaiting one.
   bool await_ready() const noexcept { return !handle_ || handle_.done(); }
-  std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+  coro::coroutine_handle<> await_suspend(Handle parent) noexcept;
   void await_resume() const noexcept {}
 
   [[nodiscard]] Handle handle() const { return handle_; }

@@ -1,0 +1,23 @@
+# Browser build settings, used when the toolchain is emcc (cmake/WebToolchain.cmake).
+# Exceptions are off by default there, and the scene loader's and routines'
+# catch blocks must run; routines resume each other by symmetric transfer,
+# which needs real tail calls (and so rules out ASYNCIFY: frames come from
+# the page's callback instead).
+add_compile_options(-fexceptions -mtail-call)
+add_link_options(-fexceptions -mtail-call)
+
+# The page's program: art and fonts preloaded into its file system at the
+# paths the game looks in, settings on the browser's lasting storage
+# (web/pre.js), SDL audio resumed on the first tap.
+function(sr_web_page TARGET)
+  set(_fonts /usr/share/fonts/truetype/comfortaa)
+  target_link_options(${TARGET} PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+    --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
+    --preload-file ${CMAKE_BINARY_DIR}/art@/art
+    --preload-file ${_fonts}/Comfortaa-Regular.ttf@${_fonts}/Comfortaa-Regular.ttf
+    --preload-file ${_fonts}/Comfortaa-Bold.ttf@${_fonts}/Comfortaa-Bold.ttf)
+  set_property(TARGET ${TARGET} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+  add_dependencies(${TARGET} sr_art)
+endfunction()
