@@ -1,0 +1,121 @@
+#include "scenes/FrontEndParts.h"
+
+#include "frontend/Menu.h"
+#include "frontend/PopUpAnimation.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteCatalog.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/RoomStyle.h"
+#include "scenes/UiFactory.h"
+
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr engine::Color kTint{0.3f, 0.17f, 0.5f, 0.62f};
+constexpr engine::Color kGold{1, 0.85f, 0.3f, 1};
+constexpr float kHeaderH = 84;
+
+}  // namespace
+
+GameObject* FrontEndParts::MainCamera() {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->tag = "MainCamera";
+  camera->transform()->SetPosition({0, 0, -100});
+  camera->AddComponent<engine::Camera>();
+  return camera;
+}
+
+void FrontEndParts::Backdrop(engine::Transform* root, int room) {
+  GameObject* back = UiFactory::Stretched(root, "Background")->gameObject();
+  auto* plain = UiFactory::AddImage(back, "", RoomStyle::kHeader);
+  plain->raycastTarget = false;
+  GameObject* picture = UiFactory::Stretched(back->transform(), "Picture")->gameObject();
+  auto* image = picture->AddComponent<engine::Image>();
+  image->sprite = engine::SpriteCatalog::Load("BGCompressed/Room" + std::to_string(room));
+  image->raycastTarget = false;
+  UiFactory::AddImage(UiFactory::Stretched(back->transform(), "Tint")->gameObject(), "", kTint)->raycastTarget = false;
+}
+
+GameObject* FrontEndParts::TitleArt(engine::Transform* parent, Vector2 anchor, Vector2 offset, float height) {
+  const Vector2 size{height * 9, height * 1.6f};
+  GameObject* title = UiFactory::Pinned(parent, "TitleArt", anchor, offset, size)->gameObject();
+  GameObject* name = UiFactory::Centred(title->transform(), "GameName", {0, 0}, {height * 7, height * 1.3f})
+                         ->gameObject();
+  UiFactory::AddText(name, "Sparkle Rooms", height, engine::TextAlign::MiddleCenter, RoomStyle::kWhite);
+  const float side = height * 4.1f;
+  UiFactory::AddImage(UiFactory::Centred(title->transform(), "SparkleLeft", {-side, height * 0.15f},
+                                         {height * 1.1f, height * 1.1f})->gameObject(), "Sparkles")
+      ->raycastTarget = false;
+  UiFactory::AddImage(UiFactory::Centred(title->transform(), "SparkleRight", {side, height * 0.15f},
+                                         {height * 1.1f, height * 1.1f})->gameObject(), "Sparkles")
+      ->raycastTarget = false;
+  GameObject* line = UiFactory::Centred(title->transform(), "Underline", {0, -height * 0.72f}, {height * 5, 6})
+                         ->gameObject();
+  UiFactory::AddImage(line, "", kGold)->raycastTarget = false;
+  return title;
+}
+
+engine::Button* FrontEndParts::RoundButton(engine::Transform* parent, const std::string& name, const std::string& art,
+                                           Vector2 anchor, Vector2 offset, GameObject* target,
+                                           const std::string& message, float size) {
+  GameObject* object = UiFactory::Pinned(parent, name, anchor, offset, {size, size})->gameObject();
+  UiFactory::AddImage(object, "RoundPlate", RoomStyle::kWhite);
+  GameObject* icon = UiFactory::Centred(object->transform(), "Icon", {0, 0}, {size * 0.62f, size * 0.62f})
+                         ->gameObject();
+  UiFactory::AddImage(icon, art)->raycastTarget = false;
+  return UiFactory::AddButton(object, target, message);
+}
+
+engine::CanvasGroup* FrontEndParts::BlockAll(engine::Transform* root) {
+  GameObject* blocker = UiFactory::NestedCanvas(root, "BlockAll", "Blocker", 0);
+  UiFactory::AddImage(blocker, "", engine::Color::Clear());  // takes every touch while the group lets it
+  auto* group = blocker->AddComponent<engine::CanvasGroup>();
+  group->blocksRaycasts = false;
+  return group;
+}
+
+engine::Transform* FrontEndParts::PopUpLayer(engine::Transform* root) {
+  return UiFactory::NestedCanvas(root, "PopUps", "PopUp", 0)->transform();
+}
+
+FrontEndParts::PopUp FrontEndParts::MakePopUp(engine::Transform* popUps, const std::string& name,
+                                              const std::string& title, Vector2 bodySize) {
+  GameObject* panel = UiFactory::Stretched(popUps, name)->gameObject();
+  UiFactory::AddImage(UiFactory::Stretched(panel->transform(), "Dim")->gameObject(), "", RoomStyle::kDim);
+  GameObject* holder = UiFactory::Centred(panel->transform(), "AnimationHolder", {0, 0}, bodySize)->gameObject();
+  GameObject* body = UiFactory::Stretched(holder->transform(), "Body")->gameObject();
+  UiFactory::AddImage(body, "", RoomStyle::kPanel);
+  GameObject* header =
+      UiFactory::Pinned(body->transform(), "HeaderHolder", {0.5f, 1}, {0, -kHeaderH * 0.5f}, {bodySize.x, kHeaderH})
+          ->gameObject();
+  UiFactory::AddImage(header, "", RoomStyle::kHeader);
+  GameObject* text = UiFactory::Centred(header->transform(), "TextHeader", {0, 0}, {bodySize.x - 60, 58})->gameObject();
+  UiFactory::AddText(text, title, 46);
+  return {panel, body, bodySize};
+}
+
+engine::Button* FrontEndParts::PopUpButton(const PopUp& popUp, const std::string& name, const std::string& caption,
+                                           float x, float width, engine::Color plate, GameObject* target,
+                                           const std::string& message) {
+  return UiFactory::CaptionButton(popUp.body->transform(), name, caption, {x, -popUp.size.y * 0.5f + 62},
+                                  {width, kPopUpButtonH}, plate, target, message);
+}
+
+void FrontEndParts::PopUpMessage(const PopUp& popUp, const std::string& text, Vector2 offset, Vector2 size) {
+  GameObject* content = UiFactory::Centred(popUp.body->transform(), "ContentHolder", offset, size)->gameObject();
+  GameObject* textBg = UiFactory::Stretched(content->transform(), "TextBG")->gameObject();
+  GameObject* message = UiFactory::Stretched(textBg->transform(), "TextMessage")->gameObject();
+  UiFactory::AddText(message, text, 36, engine::TextAlign::MiddleCenter, RoomStyle::kInk, false);
+}
+
+void FrontEndParts::Done(const PopUp& popUp) {
+  PopUpAnimation::Attach(popUp.panel);
+  popUp.panel->AddComponent<Menu>();
+  popUp.panel->SetActive(false);
+}
