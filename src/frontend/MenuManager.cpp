@@ -6,7 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/ObjectRef.h"
+#include "platform/storage/Settings.h"
 #include "platform/ui/Text.h"
+#include "promo/AdsManager.h"
 
 namespace {
 
@@ -33,7 +35,17 @@ MenuManager::MenuManager() { OnMessage("ClosePopUpMenuEsc", &MenuManager::CloseP
 
 void MenuManager::Start() {
   activeMenu = "";
+  const bool home = engine::SceneManager::ActiveSceneName() == "Home";
+  if (home) {
+    AdsManager::ShowAdBanner();
+    engine::Transform* rate = transform()->Find(kRatePopUp);
+    ratePopUp = rate ? rate->gameObject() : nullptr;
+  }
   for (engine::GameObject* object : disabledObjects) DisableObject(object);
+  if (home && !bStartInterstitalShown) {
+    bStartInterstitalShown = true;
+    OfferRatePrompt();
+  }
 }
 
 bool MenuManager::InRoom() { return engine::SceneManager::ActiveSceneName() == "Room"; }
@@ -136,4 +148,15 @@ void MenuManager::SetText(const char* path, const std::string& text) const {
   auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
   if (label) label->text = text;
   else if (object) engine::Debug::LogWarning(std::string("MenuManager: ") + path + " has no text");
+}
+
+void MenuManager::OfferRatePrompt() {
+  if (engine::Settings::GetInt("alreadyRated", 0) != 0) return;
+  const int starts = engine::Settings::GetInt("appStartedNumber", 0);
+  engine::Debug::Log("appStartedNumber " + std::to_string(starts));
+  if (starts <= 5) return;
+  engine::Settings::SetInt("appStartedNumber", 0);
+  engine::Settings::Save();
+  if (ratePopUp) ShowPopUpMenu(ratePopUp);
+  else engine::Debug::LogWarning("MenuManager: the rate prompt is due but there is no PopUps/PopUpRate");
 }
