@@ -22,7 +22,7 @@ constexpr engine::Color kListBack{0.93f, 0.89f, 0.98f, 1};
 }  // namespace
 
 GameObject* FrontEndPanels::MoreGames(engine::Transform* popUps, GameObject* target, const std::string& closeMessage) {
-  const FrontEndParts::PopUp popUp = FrontEndParts::MakePopUp(popUps, "PopUpCrossPromotion", "More games", kMoreGamesBody);
+  const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpCrossPromotion", kMoreGamesBody, "More games");
   const engine::Vector2 listSize{kMoreGamesBody.x - 60, kMoreGamesBody.y - 84 - 130};
   GameObject* holder = UiFactory::Centred(popUp.body->transform(), "MoreAppsHolder", {0, 8}, listSize)->gameObject();
   GameObject* viewport = UiFactory::Stretched(holder->transform(), "Viewport")->gameObject();
@@ -39,12 +39,12 @@ GameObject* FrontEndPanels::MoreGames(engine::Transform* popUps, GameObject* tar
   UiFactory::AddText(empty, "More of our games will be listed here soon.", 34, engine::TextAlign::MiddleCenter,
                      RoomStyle::kInk, false);
   FrontEndParts::PopUpButton(popUp, "btnClose", "Close", 0, 220, RoomStyle::kCalm, target, closeMessage);
-  FrontEndParts::Done(popUp);
+  popUp.Finish();
   return popUp.panel;
 }
 
 GameObject* FrontEndPanels::Message(engine::Transform* popUps, GameObject* canvas) {
-  const FrontEndParts::PopUp popUp = FrontEndParts::MakePopUp(popUps, "PopUpMessage", "", kMessageBody);
+  const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpMessage", kMessageBody, "");
   FrontEndParts::PopUpMessage(popUp, "", {0, 20}, {kMessageBody.x - 80, 150});
   engine::Button* ok = FrontEndParts::PopUpButton(popUp, "btnClose", "OK", 0, 200, RoomStyle::kCalm, nullptr, "");
   const engine::ObjectRef manager(canvas), panel(popUp.panel);
@@ -52,6 +52,6 @@ GameObject* FrontEndPanels::Message(engine::Transform* popUps, GameObject* canva
     GameObject* m = manager.get();
     if (auto* menus = m ? m->GetComponent<MenuManager>() : nullptr) menus->ClosePopUpMenu(panel.get());
   });
-  FrontEndParts::Done(popUp);
+  popUp.Finish();
   return popUp.panel;
 }

@@ -1,7 +1,5 @@
 #include "scenes/FrontEndParts.h"
 
-#include "frontend/Menu.h"
-#include "frontend/PopUpAnimation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/ui/Button.h"
@@ -19,7 +17,6 @@ namespace {
 
 constexpr engine::Color kTint{0.3f, 0.17f, 0.5f, 0.62f};
 constexpr engine::Color kGold{1, 0.85f, 0.3f, 1};
-constexpr float kHeaderH = 84;
 
 }  // namespace
 
@@ -80,42 +77,16 @@ engine::CanvasGroup* FrontEndParts::BlockAll(engine::Transform* root) {
   return group;
 }
 
-engine::Transform* FrontEndParts::PopUpLayer(engine::Transform* root) {
-  return UiFactory::NestedCanvas(root, "PopUps", "PopUp", 0)->transform();
-}
-
-FrontEndParts::PopUp FrontEndParts::MakePopUp(engine::Transform* popUps, const std::string& name,
-                                              const std::string& title, Vector2 bodySize) {
-  GameObject* panel = UiFactory::Stretched(popUps, name)->gameObject();
-  UiFactory::AddImage(UiFactory::Stretched(panel->transform(), "Dim")->gameObject(), "", RoomStyle::kDim);
-  GameObject* holder = UiFactory::Centred(panel->transform(), "AnimationHolder", {0, 0}, bodySize)->gameObject();
-  GameObject* body = UiFactory::Stretched(holder->transform(), "Body")->gameObject();
-  UiFactory::AddImage(body, "", RoomStyle::kPanel);
-  GameObject* header =
-      UiFactory::Pinned(body->transform(), "HeaderHolder", {0.5f, 1}, {0, -kHeaderH * 0.5f}, {bodySize.x, kHeaderH})
-          ->gameObject();
-  UiFactory::AddImage(header, "", RoomStyle::kHeader);
-  GameObject* text = UiFactory::Centred(header->transform(), "TextHeader", {0, 0}, {bodySize.x - 60, 58})->gameObject();
-  UiFactory::AddText(text, title, 46);
-  return {panel, body, bodySize};
-}
-
-engine::Button* FrontEndParts::PopUpButton(const PopUp& popUp, const std::string& name, const std::string& caption,
+engine::Button* FrontEndParts::PopUpButton(const PopUpFrame& popUp, const std::string& name, const std::string& caption,
                                            float x, float width, engine::Color plate, GameObject* target,
                                            const std::string& message) {
-  return UiFactory::CaptionButton(popUp.body->transform(), name, caption, {x, -popUp.size.y * 0.5f + 62},
+  return UiFactory::CaptionButton(popUp.body->transform(), name, caption, {x, -popUp.bodySize.y * 0.5f + 62},
                                   {width, kPopUpButtonH}, plate, target, message);
 }
 
-void FrontEndParts::PopUpMessage(const PopUp& popUp, const std::string& text, Vector2 offset, Vector2 size) {
+void FrontEndParts::PopUpMessage(const PopUpFrame& popUp, const std::string& text, Vector2 offset, Vector2 size) {
   GameObject* content = UiFactory::Centred(popUp.body->transform(), "ContentHolder", offset, size)->gameObject();
   GameObject* textBg = UiFactory::Stretched(content->transform(), "TextBG")->gameObject();
   GameObject* message = UiFactory::Stretched(textBg->transform(), "TextMessage")->gameObject();
   UiFactory::AddText(message, text, 36, engine::TextAlign::MiddleCenter, RoomStyle::kInk, false);
-}
-
-void FrontEndParts::Done(const PopUp& popUp) {
-  PopUpAnimation::Attach(popUp.panel);
-  popUp.panel->AddComponent<Menu>();
-  popUp.panel->SetActive(false);
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "scenes/PopUpFrame.h"
 
 namespace engine {
 class Button;
@@ -24,12 +25,6 @@ class FrontEndParts {
 
   static constexpr float kIconButton = 96;      // round icon buttons: well above a finger's 44 points
   static constexpr float kPopUpButtonH = 72;
-
-  struct PopUp {
-    engine::GameObject* panel = nullptr;  // switched off until a MenuManager opens it
-    engine::GameObject* body = nullptr;   // "AnimationHolder/Body": content goes here
-    engine::Vector2 size;                 // the body's
-  };
 
   // "Main Camera" (tagged MainCamera) where the scene's controller sits.
   static engine::GameObject* MainCamera();
@@ -46,16 +41,10 @@ class FrontEndParts {
                                      const std::string& message, float size = kIconButton);
   // "BlockAll" over everything but the pop-ups, letting input through.
   static engine::CanvasGroup* BlockAll(engine::Transform* root);
-  // "PopUps", drawn above the blocker.
-  static engine::Transform* PopUpLayer(engine::Transform* root);
-  // A pop-up with a title bar; finish filling the body, then call Done.
-  static PopUp MakePopUp(engine::Transform* popUps, const std::string& name, const std::string& title,
-                         engine::Vector2 bodySize);
   // A caption button along the bottom edge of a pop-up's body; x from its centre.
-  static engine::Button* PopUpButton(const PopUp& popUp, const std::string& name, const std::string& caption, float x,
+  static engine::Button* PopUpButton(const PopUpFrame& popUp, const std::string& name, const std::string& caption, float x,
                                      float width, engine::Color plate, engine::GameObject* target,
                                      const std::string& message);
   // A line of text in the body: "ContentHolder/TextBG/TextMessage".
-  static void PopUpMessage(const PopUp& popUp, const std::string& text, engine::Vector2 offset, engine::Vector2 size);
-  static void Done(const PopUp& popUp);  // animation and Menu on, switched off
+  static void PopUpMessage(const PopUpFrame& popUp, const std::string& text, engine::Vector2 offset, engine::Vector2 size);
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
+#include "scenes/HomePopUps.h"
 #include "scenes/RoomStyle.h"
 #include "scenes/UiFactory.h"
 
@@ -58,12 +59,12 @@ void Toggle(engine::Transform* body, const char* name, const char* art, const ch
 }
 
 GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera) {
-  const FrontEndParts::PopUp popUp = FrontEndParts::MakePopUp(popUps, "PopUpSettings", "Settings", kSettingsBody);
+  const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
-  FrontEndParts::Done(popUp);
+  popUp.Finish();
   return popUp.panel;
 }
 
@@ -97,9 +98,9 @@ void HomeSceneBuilder::Build() {
   }
 
   FrontEndParts::BlockAll(root);
-  engine::Transform* popUps = FrontEndParts::PopUpLayer(root);
+  engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
   home->PopUpSettings = SettingsPopUp(popUps, camera);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FrontEndPanels::Message(popUps, canvas);
-  // The help, rate and daily-reward pop-ups come from their own builders.
+  AddDailyRewardPopUp(*canvas);
 }

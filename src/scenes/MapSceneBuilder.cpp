@@ -59,11 +59,11 @@ void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camer
 }
 
 GameObject* AreYouSure(engine::Transform* popUps, GameObject* camera) {
-  const FrontEndParts::PopUp popUp = FrontEndParts::MakePopUp(popUps, "PopUpAreYouSure", "Leave the map?", kQuestionBody);
+  const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpAreYouSure", kQuestionBody, "Leave the map?");
   FrontEndParts::PopUpMessage(popUp, "Go back to the home screen?", {0, 25}, {kQuestionBody.x - 80, 120});
   FrontEndParts::PopUpButton(popUp, "btnNo", "No", -120, 200, RoomStyle::kCalm, camera, "btnBackNo");
   FrontEndParts::PopUpButton(popUp, "btnYes", "Yes", 120, 200, RoomStyle::kLeave, camera, "btnBackYes");
-  FrontEndParts::Done(popUp);
+  popUp.Finish();
   return popUp.panel;
 }
 
@@ -82,7 +82,7 @@ void MapSceneBuilder::Build() {
   UiFactory::AddImage(UiFactory::Stretched(root, "Shade")->gameObject(), "", kShade)->raycastTarget = false;
 
   const float top = 70;
-  FrontEndParts::RoundButton(root, "btnBack", "Back", {0, 1}, {80, -top}, camera, "btnBackClick");
+  FrontEndParts::RoundButton(root, "btnBack", "ArrowLeft", {0, 1}, {80, -top}, camera, "btnBackClick");
   engine::Button* sound =
       FrontEndParts::RoundButton(root, "btnSound", "SoundOn", {1, 1}, {-80, -top}, camera, "btnSoundClick");
   map->BtnSoundIcon = sound->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
@@ -98,7 +98,7 @@ void MapSceneBuilder::Build() {
   }
 
   FrontEndParts::BlockAll(root);
-  engine::Transform* popUps = FrontEndParts::PopUpLayer(root);
+  engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
   map->PopUpAreYouSure = AreYouSure(popUps, camera);
   map->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FrontEndPanels::Message(popUps, canvas);

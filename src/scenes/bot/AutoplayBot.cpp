@@ -46,7 +46,7 @@ struct HomePopUp {
   const char* button;  // under the pop-up
 };
 constexpr HomePopUp kHomePopUps[] = {
-    {"PopUpDailyReward", "AnimationHolder/Body/btnCollect"},
+    {"DailyReward", "AnimationHolder/Body/btnCollect"},
     {"PopUpRate", "AnimationHolder/Body/btnNoThanks"},
 };
 
