@@ -2,11 +2,11 @@
 
 #include "frontend/EscapeButtonManager.h"
 #include "frontend/Menu.h"
+#include "frontend/RateSchedule.h"
 #include "frontend/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/ObjectRef.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Text.h"
 #include "promo/AdsManager.h"
 
@@ -151,12 +151,7 @@ void MenuManager::SetText(const char* path, const std::string& text) const {
 }
 
 void MenuManager::OfferRatePrompt() {
-  if (engine::Settings::GetInt("alreadyRated", 0) != 0) return;
-  const int starts = engine::Settings::GetInt("appStartedNumber", 0);
-  engine::Debug::Log("appStartedNumber " + std::to_string(starts));
-  if (starts <= 5) return;
-  engine::Settings::SetInt("appStartedNumber", 0);
-  engine::Settings::Save();
+  if (!RateSchedule::IsDueAtHomeStart()) return;
   if (ratePopUp) ShowPopUpMenu(ratePopUp);
   else engine::Debug::LogWarning("MenuManager: the rate prompt is due but there is no PopUps/PopUpRate");
 }

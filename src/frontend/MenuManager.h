@@ -7,8 +7,8 @@
 // the banner and, on the run's first home screen only, offers the rate
 // prompt when it is due.
 //
-// Depends on Menu, SoundManager, EscapeButtonManager, AdsManager, Settings,
-// the engine core and UI. Main thread only.
+// Depends on Menu, SoundManager, EscapeButtonManager, AdsManager,
+// RateSchedule, the engine core and UI. Main thread only.
 #pragma once
 #include <string>
 #include <vector>

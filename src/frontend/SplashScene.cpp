@@ -1,22 +1,17 @@
 #include "frontend/SplashScene.h"
 
+#include "frontend/RateSchedule.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
-#include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
-
-namespace {
-constexpr const char* kStartsKey = "appStartedNumber";
-}  // namespace
 
 void SplashScene::Start() {
   sceneToLoad = "Home";
   engine::GameObject* bar = engine::GameObject::Find("ProgressBar");
   progressBar = bar ? bar->GetComponent<engine::Image>() : nullptr;
   if (!progressBar) engine::Debug::LogWarning("SplashScene: no \"ProgressBar\" image; the bar is not shown");
-  appStartedNumber = engine::Settings::HasKey(kStartsKey) ? engine::Settings::GetInt(kStartsKey, 0) + 1 : 1;
-  engine::Settings::SetInt(kStartsKey, appStartedNumber);
+  appStartedNumber = RateSchedule::RecordStart();
   StartCoroutine("Loading", Loading());
 }
 

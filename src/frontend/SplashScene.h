@@ -2,7 +2,7 @@
 // app ("appStartedNumber", which the home screen's rate decision reads),
 // then fills the progress bar ("ProgressBar") by 0.05 every 0.05 s and
 // loads "Home" once the bar is full: 20 steps, about one second.
-// Depends on Settings and the engine core and UI. Main thread only.
+// Depends on RateSchedule and the engine core and UI. Main thread only.
 #pragma once
 #include <string>
 

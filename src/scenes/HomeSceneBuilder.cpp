@@ -102,5 +102,6 @@ void HomeSceneBuilder::Build() {
   home->PopUpSettings = SettingsPopUp(popUps, camera);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FrontEndPanels::Message(popUps, canvas);
+  AddRatePopUp(*canvas);
   AddDailyRewardPopUp(*canvas);
 }
