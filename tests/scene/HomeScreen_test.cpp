@@ -119,3 +119,49 @@ TEST_F(HomeScreen, BackKeyClosesAPopUpAndHandsTheKeyBackToTheScene) {
 
 }  // namespace
 }  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+TEST_F(HomeScreen, TheFirstHomeScreenOfARunOffersTheRatePromptWhenItIsDue) {
+  struct Case {
+    int rated;  // -1: absent
+    int starts;
+    bool shown;
+    int startsAfter;
+  };
+  for (const Case c : {Case{-1, 6, true, 0}, Case{-1, 5, false, 5}, Case{0, 9, true, 0}, Case{1, 9, false, 9}}) {
+    SCOPED_TRACE(testing::Message() << "alreadyRated " << c.rated << ", appStartedNumber " << c.starts);
+    if (c.rated >= 0) engine::Settings::SetInt("alreadyRated", c.rated);
+    engine::Settings::SetInt("appStartedNumber", c.starts);
+    Start("Home");
+    Wait(0.5f);
+    EXPECT_EQ(Open("PopUpRate"), c.shown);
+    EXPECT_EQ(engine::Settings::GetInt("appStartedNumber", -1), c.startsAfter);
+    TearDown();
+    SetUp();
+  }
+}
+
+TEST_F(HomeScreen, ARunOffersTheRatePromptOnItsFirstHomeScreenOnly) {
+  engine::Settings::SetInt("appStartedNumber", 5);
+  Start("Splash");  // the sixth start
+  ASSERT_TRUE(WaitForScene("Home", 3));
+  ASSERT_TRUE(Open("PopUpRate"));
+  Tap("Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks");
+  ASSERT_TRUE(WaitFor([] { return !Open("PopUpRate") && !Blocked(); }, 2));
+  engine::Settings::SetInt("alreadyRated", 0);
+  engine::Settings::SetInt("appStartedNumber", 9);
+  Tap("Canvas/btnPlay");
+  ASSERT_TRUE(WaitForScene("Map"));
+  Tap("Canvas/btnBack");
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpAreYouSure") && !Blocked(); }));
+  Tap("Canvas/PopUps/PopUpAreYouSure/AnimationHolder/Body/btnYes");
+  ASSERT_TRUE(WaitForScene("Home"));
+  Wait(0.5f);
+  EXPECT_FALSE(Open("PopUpRate"));
+  EXPECT_EQ(engine::Settings::GetInt("appStartedNumber", -1), 9);
+}
+
+}  // namespace
+}  // namespace scene_test
