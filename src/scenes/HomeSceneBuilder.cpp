@@ -49,12 +49,12 @@ void Caption(engine::Transform* parent, const std::string& text, Vector2 anchor,
 void Toggle(engine::Transform* body, const char* name, const char* art, const char* overlay, const char* caption,
             float x, GameObject* settings, const char* message) {
   engine::Button* button =
-      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 20}, settings, message, 132);
+      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 45}, settings, message, 132);
   GameObject* off = UiFactory::Stretched(button->transform(), overlay)->gameObject();
   engine::Image* mark = UiFactory::AddImage(off, "OffMark");
   mark->raycastTarget = false;
   mark->enabled = false;
-  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, -80}, {200, 44})->gameObject();
+  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, -55}, {200, 44})->gameObject();
   UiFactory::AddText(label, caption, 34, engine::TextAlign::MiddleCenter, RoomStyle::kInk);
 }
 
