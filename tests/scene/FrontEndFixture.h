@@ -52,8 +52,10 @@ class FrontEndFixture : public ::testing::Test {
     engine::Debug::SetMinimumEcho(engine::LogLevel::Info);
   }
 
-  // Opens the game on `scene` and runs the frame that builds it.
-  void Start(const std::string& scene, engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill) {
+  // Opens the game on `scene` (with autoplay: the bot from the intro) and
+  // runs the frame that builds it.
+  void Start(const std::string& scene, engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill,
+             bool autoplay = false) {
     MenuManager::activeMenu.clear();
     MenuManager::bStartInterstitalShown = false;
     SoundManager::soundOn = SoundManager::musicOn = 1;
@@ -66,7 +68,7 @@ class FrontEndFixture : public ::testing::Test {
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     loads_.clear();
     loadsCallback_ = engine::SceneManager::AddSceneLoadedCallback([this](const std::string& name) { ++loads_[name]; });
-    GameSetup::Start(scene, 1, false);
+    GameSetup::Start(scene, 1, autoplay);
     Wait(kFrame);
   }
 

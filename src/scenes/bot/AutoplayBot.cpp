@@ -39,8 +39,8 @@ bool InScene(const std::string& scene) {
   return engine::SceneManager::ActiveSceneName() == scene && GameObject::Find("Canvas") != nullptr;
 }
 
-// The pop-ups the home screen may open by itself, and the answer a person
-// in a hurry gives each.
+// The pop-ups the home screen may open by itself, the one drawn on top
+// first, and the answer a person in a hurry gives each.
 struct HomePopUp {
   const char* popUp;
   const char* button;  // under the pop-up
@@ -134,7 +134,7 @@ engine::Routine AutoplayBot::AnswerHomePopUps() {
   for (;;) {
     const HomePopUp* open = nullptr;
     for (const HomePopUp& row : kHomePopUps)
-      if (Active(row.popUp)) open = &row;
+      if (!open && Active(row.popUp)) open = &row;
     if (!open) {
       if (MenuManager::activeMenu.empty() && !Blocked()) co_return;
       co_await engine::NextFrame{};
