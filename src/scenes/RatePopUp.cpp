@@ -32,9 +32,8 @@ void StarButton(engine::Transform* holder, int stars, float x, GameObject* popUp
   auto* lit = UiFactory::AddImage(star, "Star");
   lit->raycastTarget = false;
   lit->enabled = false;
-  auto* button = background->AddComponent<engine::Button>();
   const engine::ObjectRef receiver(popUp);
-  button->onClick.AddListener([receiver, stars] {
+  UiFactory::AddButton(background, [receiver, stars] {
     if (GameObject* alive = receiver.get()) alive->SendMessage("RateClicked", stars);
   });
 }
