@@ -102,6 +102,7 @@ void HomeSceneBuilder::Build() {
   home->PopUpSettings = SettingsPopUp(popUps, camera);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FrontEndPanels::Message(popUps, canvas);
+  home->PopUpHelp = AddHelpPopUp(*canvas);
   AddRatePopUp(*canvas);
   AddDailyRewardPopUp(*canvas);
 }
