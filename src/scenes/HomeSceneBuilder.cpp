@@ -22,6 +22,7 @@ namespace {
 
 constexpr Vector2 kPlaySize{360, 124};
 constexpr Vector2 kSettingsBody{600, 420};
+constexpr engine::Color kOffMark{1, 1, 1, 0.7f};  // the switch's own picture shows through
 constexpr float kRowY = 130;    // the round buttons' centres, from the bottom edge
 constexpr float kRowGap = 170;  // between their centres
 
@@ -51,7 +52,7 @@ void Toggle(engine::Transform* body, const char* name, const char* art, const ch
   engine::Button* button =
       FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 45}, settings, message, 132);
   GameObject* off = UiFactory::Stretched(button->transform(), overlay)->gameObject();
-  engine::Image* mark = UiFactory::AddImage(off, "OffMark");
+  engine::Image* mark = UiFactory::AddImage(off, "OffMark", kOffMark);
   mark->raycastTarget = false;
   mark->enabled = false;
   GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, -55}, {200, 44})->gameObject();
