@@ -51,6 +51,10 @@ void MapScene::Start() {
   }
 }
 
+void MapScene::LateUpdate() {
+  if (leaving_) SetBlocking(true);
+}
+
 void MapScene::btnPlayClick(int roomNo) {
   if (roomNo < 1 || roomNo > kRooms) {
     engine::Debug::LogWarning("MapScene: there is no room " + std::to_string(roomNo));
@@ -99,6 +103,7 @@ void MapScene::btnBackNo() {
 void MapScene::btnBackYes() {
   PlayClick();
   GameData::LastLevel = 1;
+  leaving_ = true;
   SetBlocking(true);
   Close(PopUpAreYouSure);
   StartCoroutine("Back", Back());

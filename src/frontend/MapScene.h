@@ -3,7 +3,9 @@
 // ("ButtonPlayRoom<N>") do not react and show their padlock ("Locked"
 // child). A room button stores the room and loads "Room" 0.3 s later with
 // all input blocked; the back button (and the back key) asks whether to
-// leave for the home screen (PopUpAreYouSure).
+// leave for the home screen (PopUpAreYouSure). After Yes, input stays
+// blocked until "Home" loads, also once the question's close animation has
+// let it through again.
 // Depends on MenuManager, SoundManager, GameData, RoomScene's statics and
 // the engine core and UI. Main thread only.
 #pragma once
@@ -32,6 +34,7 @@ class MapScene : public engine::Behaviour {
 
   MapScene();
   void Start() override;
+  void LateUpdate() override;  // keeps input blocked while leaving for home
 
   void btnPlayClick(int roomNo);
   void btnSoundClick();
@@ -48,4 +51,6 @@ class MapScene : public engine::Behaviour {
   void SetBlocking(bool block);
   void Show(engine::GameObject* popUp);
   void Close(engine::GameObject* popUp);
+
+  bool leaving_ = false;  // Yes was pressed: "Home" is on its way
 };

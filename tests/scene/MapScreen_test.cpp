@@ -101,7 +101,9 @@ TEST_F(MapScreen, YesForgetsTheRoomsReachedAndGoesHome) {
   ASSERT_TRUE(QuestionUp());
   Tap(kQuestion + "btnYes");
   EXPECT_EQ(GameData::LastLevel, 1);
-  Wait(0.7f);
+  Wait(0.45f);  // the question has gone; the way home is still blocked
+  Tap(Room(1));
+  Wait(0.2f);
   EXPECT_EQ(Scene(), "Map");
   ASSERT_TRUE(WaitForScene("Home", 0.3f));
   Tap("Canvas/btnPlay");
