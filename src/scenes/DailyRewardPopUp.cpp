@@ -29,6 +29,7 @@ namespace {
 constexpr Vector2 kBody{1000, 560};
 constexpr Vector2 kCard{140, 176};
 constexpr float kCardGap = 16;
+constexpr float kCardBorder = 5;
 constexpr float kCardsY = 30;
 constexpr engine::Color kCardPlate{0.48f, 0.3f, 0.75f, 1};
 constexpr engine::Color kCardFaded{1, 1, 1, 0.45f};  // DailyRewards turns the marked day's full white
@@ -61,8 +62,10 @@ void DayCard(engine::Transform* row, int day, float x) {
   card->AddComponent<engine::CanvasGroup>();
   UiFactory::AddImage(UiFactory::Stretched(card->transform(), "Back")->gameObject(), "", kCardPlate)->raycastTarget =
       false;
-  UiFactory::AddImage(UiFactory::Stretched(card->transform(), "Image")->gameObject(), "", kCardFaded)->raycastTarget =
-      false;
+  engine::RectTransform* plate = UiFactory::Stretched(card->transform(), "Image");
+  plate->SetOffsetMin({kCardBorder, kCardBorder});  // the purple back frames it
+  plate->SetOffsetMax({-kCardBorder, -kCardBorder});
+  UiFactory::AddImage(plate->gameObject(), "", kCardFaded)->raycastTarget = false;
   Label(card->transform(), "Title", "Day " + std::to_string(day), {0, 62}, {120, 40}, 30);
   const bool last = day == 6;
   GameObject* icon = UiFactory::Centred(card->transform(), "Icon", {0, 4}, {72, 72})->gameObject();

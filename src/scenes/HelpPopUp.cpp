@@ -28,11 +28,11 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Vector2 kBody{1000, 640};
+constexpr Vector2 kBody{1000, 600};
 constexpr Vector2 kCard{520, 380};
 constexpr float kCardGap = 36;
 constexpr Vector2 kListArea{820, 400};
-constexpr float kListY = 20;
+constexpr float kListY = 10;
 constexpr float kStepButton = 76;
 constexpr engine::Color kCardPlate{0.94f, 0.9f, 1, 1};
 constexpr engine::Color kNotice{0.42f, 0.36f, 0.5f, 1};
@@ -59,16 +59,16 @@ const std::vector<CardRow>& Cards() {
         {"Dirt", {0, 0}, 110}, {"Brush", {38, 34}, 74, -25},
         {"Stain", {150, 0}, 110}, {"Sponge", {188, 34}, 70, -15}}},
       {"Put away", "Drag a thing that lies about to where it belongs.",
-       {{"Sock1", {-140, 0}, 130, -20}, {"ArrowRight", {0, 0}, 70}, {"Drawer", {140, 0}, 140},
+       {{"Sock1", {-140, 0}, 130, -20}, {"HelpArrow", {0, 0}, 80}, {"Drawer", {140, 0}, 140},
         {"HandPointer", {-110, -48}, 70}}},
       {"Straighten", "Tap a crooked picture to hang it straight.",
-       {{"Picture1", {-140, 0}, 140, 14}, {"ArrowRight", {0, 0}, 70}, {"Picture1", {140, 0}, 140},
+       {{"Picture1", {-140, 0}, 140, 14}, {"HelpArrow", {0, 0}, 80}, {"Picture1", {140, 0}, 140},
         {"HandPointer", {-100, -50}, 70}}},
       {"Bin it", "Drag the rubbish into the bin.",
-       {{"BananaBad", {-170, 20}, 90, 20}, {"CrumpledPaper", {-85, -30}, 90}, {"ArrowRight", {20, 0}, 70},
+       {{"BananaBad", {-170, 20}, 90, 20}, {"CrumpledPaper", {-85, -30}, 90}, {"HelpArrow", {20, 0}, 80},
         {"Bin", {150, 0}, 140}}},
       {"Tidy up", "Tap an untidy thing to tidy it up.",
-       {{"Pillow_A", {-140, 0}, 140}, {"ArrowRight", {0, 0}, 70}, {"Pillow_B", {140, 0}, 140},
+       {{"Pillow_A", {-140, 0}, 140}, {"HelpArrow", {0, 0}, 80}, {"Pillow_B", {140, 0}, 140},
         {"HandPointer", {-100, -50}, 70}}},
   };
   return cards;
@@ -137,7 +137,7 @@ GameObject* AddHelpPopUp(GameObject& canvas) {
   snap->forwardButton = StepButton(body, "btnForward", "ArrowRight", kBody.x * 0.5f - 56, cards->gameObject(),
                                    "ForwardButtonPressed");
 
-  GameObject* notice = UiFactory::Pinned(body, "TextLicence", {0.5f, 0}, {0, 34}, {kBody.x - 60, 44})->gameObject();
+  GameObject* notice = UiFactory::Pinned(body, "TextLicence", {0.5f, 0}, {0, 32}, {kBody.x - 60, 44})->gameObject();
   UiFactory::AddText(notice,
                      "Item and button art: Fluent Emoji Flat, (c) Microsoft Corporation, MIT licence. "
                      "Rooms, dirt and the rest: our own drawings.",
