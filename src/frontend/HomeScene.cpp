@@ -44,7 +44,7 @@ void HomeScene::Start() {
   GameData::bOutOfTime = false;
   GameData::TutorialShown = engine::Settings::GetInt("TUTORIAL", 0);
   Tutorial::bTutorial = GameData::TutorialShown < 1;
-  Tutorial::TutorialPhase = 0;
+  Tutorial::TutorialPhase = LessonPhase::none;
 }
 
 void HomeScene::LateUpdate() {
