@@ -50,12 +50,11 @@ void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camer
       ->raycastTarget = false;
   locked->SetActive(false);
 
-  auto* press = button->AddComponent<engine::Button>();
-  press->disabledColor = {0.72f, 0.7f, 0.78f, 1};  // the cover does the dimming; the card stays solid
   const engine::ObjectRef controller(camera);
-  press->onClick.AddListener([controller, room] {
+  engine::Button* press = UiFactory::AddButton(button, [controller, room] {
     if (GameObject* alive = controller.get()) alive->SendMessage("btnPlayClick", room);
   });
+  press->disabledColor = {0.72f, 0.7f, 0.78f, 1};  // the cover does the dimming; the card stays solid
 }
 
 GameObject* AreYouSure(engine::Transform* popUps, GameObject* camera) {

@@ -40,9 +40,11 @@ TEST_F(MapScreen, ALockedRoomDoesNotReact) {
   GameData::LastLevel = 3;
   Start("Map");
   Tap(Room(4));
+  Tap(Room(4));  // the first press must not have made it pressable
   Wait(1);
   EXPECT_EQ(Scene(), "Map");
   EXPECT_FALSE(Blocked());
+  EXPECT_FALSE(Pressable(Room(4)));
 }
 
 TEST_F(MapScreen, ARoomPressLoadsThatRoomAndNothingElseReactsMeanwhile) {
