@@ -46,9 +46,8 @@ GameObject* FrontEndPanels::MoreGames(engine::Transform* popUps, GameObject* tar
 GameObject* FrontEndPanels::Message(engine::Transform* popUps, GameObject* canvas) {
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpMessage", kMessageBody, "");
   FrontEndParts::PopUpMessage(popUp, "", {0, 20}, {kMessageBody.x - 80, 150});
-  engine::Button* ok = FrontEndParts::PopUpButton(popUp, "btnClose", "OK", 0, 200, RoomStyle::kCalm, nullptr, "");
   const engine::ObjectRef manager(canvas), panel(popUp.panel);
-  ok->onClick.AddListener([manager, panel] {
+  FrontEndParts::PopUpButton(popUp, "btnClose", "OK", 0, 200, RoomStyle::kCalm, [manager, panel] {
     GameObject* m = manager.get();
     if (auto* menus = m ? m->GetComponent<MenuManager>() : nullptr) menus->ClosePopUpMenu(panel.get());
   });

@@ -84,6 +84,16 @@ engine::Button* FrontEndParts::PopUpButton(const PopUpFrame& popUp, const std::s
                                   {width, kPopUpButtonH}, plate, target, message);
 }
 
+engine::Button* FrontEndParts::PopUpButton(const PopUpFrame& popUp, const std::string& name, const std::string& caption,
+                                           float x, float width, engine::Color plate, std::function<void()> onClick) {
+  const Vector2 size{width, kPopUpButtonH};
+  GameObject* object =
+      UiFactory::Centred(popUp.body->transform(), name, {x, -popUp.bodySize.y * 0.5f + 62}, size)->gameObject();
+  UiFactory::AddImage(object, "", plate);
+  UiFactory::AddText(UiFactory::Stretched(object->transform(), "Text")->gameObject(), caption, size.y * 0.5f);
+  return UiFactory::AddButton(object, std::move(onClick));
+}
+
 void FrontEndParts::PopUpMessage(const PopUpFrame& popUp, const std::string& text, Vector2 offset, Vector2 size) {
   GameObject* content = UiFactory::Centred(popUp.body->transform(), "ContentHolder", offset, size)->gameObject();
   GameObject* textBg = UiFactory::Stretched(content->transform(), "TextBG")->gameObject();

@@ -7,6 +7,7 @@
 // of the 1280 x 720 reference screen.
 // Depends on UiFactory, RoomStyle, Menu, PopUpAnimation and the engine UI.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -45,6 +46,8 @@ class FrontEndParts {
   static engine::Button* PopUpButton(const PopUpFrame& popUp, const std::string& name, const std::string& caption, float x,
                                      float width, engine::Color plate, engine::GameObject* target,
                                      const std::string& message);
+  static engine::Button* PopUpButton(const PopUpFrame& popUp, const std::string& name, const std::string& caption,
+                                     float x, float width, engine::Color plate, std::function<void()> onClick);
   // A line of text in the body: "ContentHolder/TextBG/TextMessage".
   static void PopUpMessage(const PopUpFrame& popUp, const std::string& text, engine::Vector2 offset, engine::Vector2 size);
 };

@@ -5,6 +5,7 @@
 
 #include "frontend/HomeScene.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "scene/FrontEndFixture.h"
 
 namespace scene_test {
@@ -122,6 +123,18 @@ TEST_F(HomeScreen, BackKeyClosesAPopUpAndHandsTheKeyBackToTheScene) {
 
 namespace scene_test {
 namespace {
+
+TEST_F(HomeScreen, TheMessagePopUpShowsItsTextsAndOkClosesIt) {
+  Start("Home");
+  Find("Canvas")->GetComponent<MenuManager>()->ShowPopUpMessage("Oops", "No video right now.");
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpMessage") && !Blocked(); }));
+  const std::string body = "Canvas/PopUps/PopUpMessage/AnimationHolder/Body/";
+  EXPECT_EQ(Find(body + "HeaderHolder/TextHeader")->GetComponent<engine::Text>()->text, "Oops");
+  EXPECT_EQ(Find(body + "ContentHolder/TextBG/TextMessage")->GetComponent<engine::Text>()->text, "No video right now.");
+  Tap(body + "btnClose");
+  EXPECT_TRUE(WaitFor([] { return !Open("PopUpMessage") && !Blocked(); }));
+  EXPECT_EQ(StackTop(), "ExitGame");
+}
 
 TEST_F(HomeScreen, TheFirstHomeScreenOfARunOffersTheRatePromptWhenItIsDue) {
   struct Case {
