@@ -14,7 +14,6 @@ namespace {
 constexpr engine::Vector2 kBarSize{640, 36};
 constexpr float kFrame = 8;
 constexpr engine::Color kTrack{0.16f, 0.08f, 0.28f, 0.75f};
-constexpr engine::Color kFill{1, 0.82f, 0.3f, 1};
 
 }  // namespace
 
@@ -29,7 +28,9 @@ void SplashSceneBuilder::Build() {
                                          {kBarSize.x + kFrame * 2, kBarSize.y + kFrame * 2})->gameObject();
   UiFactory::AddImage(frame, "", kTrack)->raycastTarget = false;
   GameObject* bar = UiFactory::Centred(frame->transform(), "ProgressBar", {0, 0}, kBarSize)->gameObject();
-  engine::Image* fill = UiFactory::AddImage(bar, "", kFill);
+  // A picture, not a plain colour: the fill cuts the picture's width.
+  engine::Image* fill = UiFactory::AddImage(bar, "ProgressFill");
+  fill->preserveAspect = false;
   fill->raycastTarget = false;
   fill->fillMethod = engine::FillMethod::Horizontal;
   fill->fillAmount = 0;
