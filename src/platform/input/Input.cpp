@@ -61,7 +61,6 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    // Something in front of the game may take the back key first.
     if (e.key == Key::Escape && g_backKeyTaker && g_backKeyTaker()) return false;
     if (const auto index = static_cast<size_t>(e.key); index < std::size(s.keyDown)) s.keyDown[index] = true;
     return true;
