@@ -82,7 +82,7 @@ void MoreAppsHandler::checkForUpdates() {
 
 engine::Routine MoreAppsHandler::DownloadJsonDescriptor() {
   const auto request = engine::WebDownloads::Get(configFileUrl, engine::WebDownloads::kDescriptorBytes);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
   if (!request->error().empty()) {
     Debug::LogError("MoreAppsPage: WWW error: " + request->error());
     co_return;
@@ -169,7 +169,7 @@ engine::Routine MoreAppsHandler::downloadImage(int index, bool& stored) {
   stored = false;
   const std::string url = _currentDesc->Items[static_cast<std::size_t>(index)].IconUrl;
   const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
   if (!request->error().empty()) {
     Debug::LogError("MoreAppsPage: WWW error: " + request->error());
     co_return;

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/MapPlaceholder.h"
+#include "scenes/PromoBuilders.h"
 #include "scenes/RoomStyle.h"
 #include "scenes/UiFactory.h"
 
@@ -60,4 +61,6 @@ void MapSceneBuilder::Build() {
   UiFactory::AddImage(blocker, "", engine::Color::Clear());
   map->BlockAll = blocker->AddComponent<engine::CanvasGroup>();
   map->BlockAll->blocksRaycasts = false;
+
+  AddCrossPromoPopUp(*canvas);  // until the home screen holds it
 }

@@ -3,7 +3,9 @@
 // (WebDownloads::Install) moves every transfer on once per frame, and a
 // routine waits on it with
 //   auto request = WebDownloads::Get(url, WebDownloads::kDescriptorBytes);
-//   co_await engine::WaitUntil{[request] { return request->isDone(); }};
+//   co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
+// (the routine's own local keeps the request alive; g++ 12 destroys a
+// lambda that owns a shared_ptr twice when it is a temporary of co_await)
 // It ends with the body's bytes or with an error text that says what went
 // wrong (host, HTTP status, timeout, too large).
 // Rules every request keeps: only http and https, for the address and for

@@ -36,7 +36,7 @@ engine::Routine CrossPromoController::DownloadJsonDescriptor() {
   AdShown = true;
   trying_ = true;
   const auto request = engine::WebDownloads::Get(DescriptorUrl, engine::WebDownloads::kDescriptorBytes);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
   if (!request->error().empty()) {
     AdShown = false;
     trying_ = false;
@@ -108,7 +108,7 @@ CrossPromoController::AppItem CrossPromoController::parseItem(const engine::Json
 engine::Routine CrossPromoController::downloadImage(std::string url, bool& stored) {
   stored = false;
   const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
   if (!request->error().empty()) {
     Debug::LogError("CrossPromo: WWW error: " + request->error());
     co_return;
