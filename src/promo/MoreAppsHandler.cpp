@@ -36,7 +36,7 @@ void MoreAppsHandler::Start() {
   loadStaticItems();
   if (Utilss::ConfigFileExists()) {
     loadConfig();
-    StartCoroutine(updateUI(false));
+    StartCoroutine("updateUI", updateUI(false));
   } else {
     checkForUpdates();
   }
@@ -77,7 +77,7 @@ void MoreAppsHandler::loadConfig() {
 void MoreAppsHandler::checkForUpdates() {
   if (configFileUrl.empty()) return;  // no address: nothing to check (logged once by PromoAddresses)
   _updatesChecked = true;
-  StartCoroutine(DownloadJsonDescriptor());
+  StartCoroutine("DownloadJsonDescriptor", DownloadJsonDescriptor());
 }
 
 engine::Routine MoreAppsHandler::DownloadJsonDescriptor() {

@@ -24,7 +24,7 @@ void CrossPromoController::AppItem::Print() const {
 
 void CrossPromoController::Awake() {
   if (AdShown || DescriptorUrl.empty()) return;
-  StartCoroutine(DownloadJsonDescriptor());
+  StartCoroutine("DownloadJsonDescriptor", DownloadJsonDescriptor());
 }
 
 // A scene left mid-try never finishes it; the next scene may try again.
