@@ -1,5 +1,5 @@
-// AddCrossPromoPopUp: the cross-promotion window. The frame, badge, play
-// button and its label are white art, so the descriptor's colours tint
+// AddCrossPromoPopUp: the cross-promotion window. The rim, the badge, the
+// play button and its label are white, so the descriptor's colours tint
 // them exactly.
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
@@ -22,12 +22,13 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
   UiFactory::AddImage(UiFactory::Stretched(window->transform(), "Dim")->gameObject(), "", RoomStyle::kDim);
 
   engine::Transform* body = UiFactory::Centred(window->transform(), "Body", {0, 0}, PromoStyle::kWindow)->transform();
-  UiFactory::AddImage(UiFactory::Stretched(body, "Fill")->gameObject(), "", PromoStyle::kWindowBody);
+  // The frame is the window's coloured rim: a plate under the inset fill.
+  engine::Image* frame = UiFactory::AddImage(UiFactory::Stretched(body, "Frame")->gameObject(), "");
+  const Vector2 inset{PromoStyle::kWindow.x - 2 * PromoStyle::kRim, PromoStyle::kWindow.y - 2 * PromoStyle::kRim};
+  UiFactory::AddImage(UiFactory::Centred(body, "Fill", {0, 0}, inset)->gameObject(), "", PromoStyle::kWindowBody);
   engine::Image* picture =
       UiFactory::AddImage(UiFactory::Centred(body, "PromoImage", {0, 45}, PromoStyle::kPicture)->gameObject(), "");
   picture->preserveAspect = true;
-  engine::Image* frame = UiFactory::AddImage(UiFactory::Stretched(body, "Frame")->gameObject(), "PromoFrame");
-  frame->raycastTarget = false;
 
   const Vector2 badgeAt{PromoStyle::kWindow.x * 0.5f - 40, PromoStyle::kWindow.y * 0.5f - 40};
   GameObject* badge = UiFactory::Centred(body, "NewBadge", badgeAt, PromoStyle::kBadge)->gameObject();
@@ -38,7 +39,7 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
 
   const float buttonY = -PromoStyle::kWindow.y * 0.5f + 62;
   GameObject* play = UiFactory::Centred(body, "PlayBtn", {-125, buttonY}, PromoStyle::kButton)->gameObject();
-  UiFactory::AddImage(play, "PromoButton");
+  UiFactory::AddImage(play, "");
   engine::Image* playLabel =
       UiFactory::AddImage(UiFactory::Centred(play->transform(), "PlayBtnText", {0, 3}, {44, 44})->gameObject(), "PromoPlay");
   playLabel->raycastTarget = false;
@@ -46,8 +47,7 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
 
   auto* okButton = UiFactory::CaptionButton(body, "OkBtn", "Get it", {125, buttonY}, PromoStyle::kButton,
                                             PromoStyle::kOkPlate, nullptr, "");
-  auto* closeButton = UiFactory::IconButton(body, "btnClose", "Close", {1, 1}, {-8, -8}, {56, 56}, nullptr, "");
-  closeButton->gameObject()->GetComponent<engine::RectTransform>()->SetPivot({1, 1});
+  auto* closeButton = UiFactory::IconButton(body, "btnClose", "Close", {0, 1}, {40, -40}, {52, 52}, nullptr, "");
 
   window->SetActive(false);
   // The window closes itself; the store link is the controller's listener.

@@ -89,7 +89,7 @@ MoreAppsHandler* FillMoreAppsPanel(GameObject& panel, engine::Button* openButton
   if (body == nullptr) body = panel.transform();
   if (engine::Transform* message = body->Find("ContentHolder")) message->gameObject()->SetActive(false);
 
-  GameObject* viewport = UiFactory::Centred(body, "MoreAppsView", {0, 8}, {kEntryWidth + 20, 206})->gameObject();
+  GameObject* viewport = UiFactory::Centred(body, "MoreAppsView", {0, 4}, {kEntryWidth + 20, 180})->gameObject();
   UiFactory::AddImage(viewport, "", engine::Color{1, 1, 1, 0.01f});  // takes the drags between entries
   viewport->AddComponent<engine::Mask>();
   engine::RectTransform* content = UiFactory::Pinned(viewport->transform(), "Content", {0.5f, 1}, {0, 0},

@@ -5,6 +5,7 @@
 
 struct PromoStyle {
   static constexpr engine::Vector2 kWindow{620, 470};
+  static constexpr float kRim = 12;
   static constexpr engine::Vector2 kPicture{480, 288};   // 5:3, the descriptor pictures' shape
   static constexpr engine::Vector2 kBadge{130, 130};
   static constexpr engine::Vector2 kButton{220, 70};
