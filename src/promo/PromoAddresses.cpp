@@ -30,7 +30,8 @@ std::string Address(const char* key, const char* file) {
                                                           PromoAddresses::kMoreAppsKey
                                   : noCross ? PromoAddresses::kCrossPromoKey
                                             : PromoAddresses::kMoreAppsKey;
-      engine::Debug::Log("Promo: no " + missing + " set (nor --promo-url); nothing is downloaded for it");
+      engine::Debug::Log("Promo: no " + missing + " set (nor --promo-url); " +
+                         (noCross && noMore ? "nothing is downloaded" : "its descriptor is not downloaded"));
     }
   }
   return Lookup(key, file);

@@ -9,9 +9,9 @@ struct PromoStyle {
   static constexpr engine::Vector2 kPicture{480, 288};   // 5:3, the descriptor pictures' shape
   static constexpr engine::Vector2 kBadge{130, 130};
   static constexpr engine::Vector2 kButton{220, 70};
-  static constexpr float kEntryHeight = 78;
-  static constexpr float kEntrySpacing = 10;
-  static constexpr float kEntryIcon = 62;
+  static constexpr float kEntryHeight = 70;
+  static constexpr float kEntrySpacing = 8;
+  static constexpr float kEntryIcon = 56;
   static constexpr engine::Color kEntryPlate{0.93f, 0.89f, 0.99f, 1};
   static constexpr engine::Color kWindowBody{0.99f, 0.97f, 1, 1};
   static constexpr engine::Color kOkPlate{0.35f, 0.52f, 0.86f, 1};
