@@ -99,7 +99,7 @@ class ItemsFixture : public ::testing::Test {
     GameData::TutorialShown = 1;
     GameData::TestTutorial = false;
     TutorialState::bTutorial = false;
-    TutorialState::TutorialPhase = 0;
+    TutorialState::TutorialPhase = LessonPhase::none;
     Item::bCleaning = false;
     Item::TopBorder = 100;
     Item::LeftBorder = -100;

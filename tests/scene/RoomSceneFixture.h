@@ -87,7 +87,7 @@ class RoomSceneFixture : public ::testing::Test {
     CleaningTool::bCleaning = false;
     MenuManager::activeMenu.clear();
     Tutorial::Instance = nullptr;
-    Tutorial::TutorialPhase = 0;
+    Tutorial::TutorialPhase = LessonPhase::none;
     GameData::TestTutorial = false;
     GameData::LastLevel = 1;
     GameData::bOutOfTime = false;
