@@ -49,6 +49,14 @@ const std::map<std::string, Flag>& Flags() {
          o.room = r;
          return std::string();
        }}},
+      {"--scene", {true, [](Options& o, const std::string& v) {
+         for (const char* scene : {"Intro", "Splash", "Home", "Map"})
+           if (v == scene) {
+             o.scene = v;
+             return std::string();
+           }
+         return "--scene needs Intro, Splash, Home or Map, not '" + v + "'";
+       }}},
       {"--seed", {true, [](Options& o, const std::string& v) {
          uint64_t s = 0;
          if (!ParseNumber(v, s)) return "--seed needs a non-negative whole number, not '" + v + "'";
@@ -113,7 +121,8 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
       {"--gallery", "--screenshot"},
       {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
-      {"--autoplay", "--gallery"},
+      {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
+      {"--autoplay", "--promo-url"},
   };
   return conflicts;
 }
@@ -176,7 +185,8 @@ std::string UsageText() {
          "  --version          show the version and exit\n"
          "  --headless         run without a window on a fixed 1/60 s clock (no display needed)\n"
          "  --seconds S        stop after S seconds of game time (headless default: 5)\n"
-         "  --room N           start in room N (1 to 8)\n"
+         "  --scene NAME       start in the scene NAME: Intro (the default), Splash, Home or Map\n"
+         "  --room N           a shortcut straight into room N (1 to 8), skipping the menus\n"
          "  --seed N           seed the game's random choices\n"
          "  --data-dir DIR     keep settings and downloads in DIR\n"
          "                     (default: $XDG_DATA_HOME/sparkle-rooms or ~/.local/share/sparkle-rooms)\n"

@@ -17,7 +17,8 @@ struct Options {
   bool version = false;
   bool headless = false;
   std::optional<double> seconds;  // stop after this much game time
-  std::optional<int> room;        // 1 to 8
+  std::optional<int> room;        // 1 to 8: a shortcut straight into that room
+  std::string scene = "Intro";    // where a start without --room opens: Intro, Splash, Home or Map
   std::optional<uint64_t> seed;
   std::string dataDir;            // empty: the XDG data folder
   bool fullscreen = false;        // --fullscreen; --windowed is the default

@@ -33,7 +33,8 @@ using Kip::MoreAppsPage::ItemLoader;
 namespace {
 
 constexpr const char* kItemTemplate = "Prefabs/MoreAppsItem";
-constexpr float kEntryWidth = 500;
+constexpr float kEntryWidth = 500;  // in a list of our own; a panel's own list sets its width
+constexpr float kListMargin = 10;
 
 // The scene-set entries, shown until a descriptor has produced one.
 const std::vector<ItemLoader::ItemElement>& FallbackApps() {
@@ -70,9 +71,9 @@ GameObject* BuildEntry(const std::string&) {
 
 // Stacks the entries top down and grows the container with them; the one
 // place to change for another list layout.
-engine::ContentSizeFitter* LayOutList(GameObject* content) {
+engine::ContentSizeFitter* LayOutList(GameObject* content, float width) {
   auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {kEntryWidth, PromoStyle::kEntryHeight};
+  grid->cellSize = {width, PromoStyle::kEntryHeight};
   grid->spacing = {0, PromoStyle::kEntrySpacing};
   grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
   grid->constraintCount = 1;
@@ -81,29 +82,42 @@ engine::ContentSizeFitter* LayOutList(GameObject* content) {
   return fitter;
 }
 
+// The list of a panel made for it ("MoreAppsHolder/Viewport/Content", its
+// placeholder text hidden), or a scrolling list of our own in the place of
+// the panel's message.
+engine::RectTransform* ListContent(engine::Transform* body) {
+  if (engine::Transform* content = body->Find("MoreAppsHolder/Viewport/Content")) {
+    if (engine::Transform* empty = body->Find("MoreAppsHolder/EmptyText")) empty->gameObject()->SetActive(false);
+    auto* rect = content->gameObject()->GetComponent<engine::RectTransform>();
+    rect->SetSizeDelta({rect->sizeDelta().x - 2 * kListMargin, rect->sizeDelta().y});
+    return rect;
+  }
+  if (engine::Transform* message = body->Find("ContentHolder")) message->gameObject()->SetActive(false);
+  GameObject* viewport = UiFactory::Centred(body, "MoreAppsView", {0, 4}, {kEntryWidth + 2 * kListMargin, 180})
+                             ->gameObject();
+  UiFactory::AddImage(viewport, "", engine::Color{1, 1, 1, 0.01f});  // takes the drags between entries
+  viewport->AddComponent<engine::Mask>();
+  engine::RectTransform* content = UiFactory::Pinned(viewport->transform(), "Content", {0.5f, 1}, {0, 0},
+                                                     {kEntryWidth, 0});
+  content->SetPivot({0.5f, 1});
+  viewport->AddComponent<engine::ScrollRect>()->content = content;
+  return content;
+}
+
 }  // namespace
 
 MoreAppsHandler* FillMoreAppsPanel(GameObject& panel, engine::Button* openButton) {
   engine::Resources::RegisterTemplate(kItemTemplate, &BuildEntry);
   engine::Transform* body = panel.transform()->Find("AnimationHolder/Body");
   if (body == nullptr) body = panel.transform();
-  if (engine::Transform* message = body->Find("ContentHolder")) message->gameObject()->SetActive(false);
-
-  GameObject* viewport = UiFactory::Centred(body, "MoreAppsView", {0, 4}, {kEntryWidth + 20, 180})->gameObject();
-  UiFactory::AddImage(viewport, "", engine::Color{1, 1, 1, 0.01f});  // takes the drags between entries
-  viewport->AddComponent<engine::Mask>();
-  engine::RectTransform* content = UiFactory::Pinned(viewport->transform(), "Content", {0.5f, 1}, {0, 0},
-                                                     {kEntryWidth, 0});
-  content->SetPivot({0.5f, 1});
-  auto* scroll = viewport->AddComponent<engine::ScrollRect>();
-  scroll->content = content;
+  engine::RectTransform* content = ListContent(body);
 
   // Active while the panel is closed, so the list fills before it is opened.
   GameObject* page = UiFactory::Pinned(panel.transform()->parent(), "MoreAppsPage", {0.5f, 0.5f}, {0, 0}, {0, 0})
                          ->gameObject();
   auto* list = page->AddComponent<Kip::MoreAppsPage::MoreAppsScrollController>();
   list->_itemPrefab = kItemTemplate;
-  list->_fitter = LayOutList(content->gameObject());
+  list->_fitter = LayOutList(content->gameObject(), content->sizeDelta().x);
   auto* loader = page->AddComponent<ItemLoader>();
   loader->AndroidApps = FallbackApps();
   auto* handler = page->AddComponent<MoreAppsHandler>();

@@ -2,6 +2,10 @@
 
 #include <cstdio>
 
+#include <unistd.h>
+
+#include "platform/core/LogTags.h"
+
 namespace engine {
 namespace {
 std::vector<LogLine>& Record() {
@@ -20,7 +24,9 @@ void Write(LogLevel level, const std::string& text) {
   lines.push_back({level, text});
   if (g_echo && level >= g_min_echo) {
     const char* tag = level == LogLevel::Info ? "INFO" : level == LogLevel::Warning ? "WARNING" : "ERROR";
-    std::fprintf(stderr, "%s: %s\n", tag, text.c_str());
+    // Rich-text tags become colours on a terminal and vanish in a pipe or file.
+    static const bool terminal = isatty(fileno(stderr)) == 1;
+    std::fprintf(stderr, "%s: %s\n", tag, TerminalForm(text, terminal).c_str());
   }
 }
 }  // namespace

@@ -1,6 +1,8 @@
 // Log: the engine's one log, with information, warning and error levels.
 // Lines go to stderr (unless muted) and to an in-memory record that tests can
-// read and clear. Game code writes the fixed texts its rules quote.
+// read and clear. Game code writes the fixed texts its rules quote. The
+// stderr echo shows rich-text tags (LogTags) as colours on a terminal and
+// strips them elsewhere; the record keeps the text as it was logged.
 #pragma once
 #include <string>
 #include <vector>

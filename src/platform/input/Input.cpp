@@ -13,7 +13,7 @@ struct State {
   std::vector<int> ignored;  // fingers held while multi-touch was off
   int primary = -1;          // the primary pointer while it is held
   bool primaryDown = false, primaryUp = false;
-  bool escapeDown = false;
+  bool escapeDown = false, otherKeyDown = false;
   Vector2 mouse;
 };
 State& S() {
@@ -33,7 +33,8 @@ void Input::QueueEvent(const InputEvent& event) {
   S().queue.push_back(event);
 }
 
-bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escapeDown; }
+bool Input::GetKeyDown(Key key) { return key == Key::Escape ? S().escapeDown : S().otherKeyDown; }
+bool Input::anyKeyDown() { return S().escapeDown || S().otherKeyDown; }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
@@ -41,7 +42,7 @@ Vector3 Input::mousePosition() { return S().mouse; }
 
 std::vector<InputEvent> Input::BeginFrame() {
   State& s = S();
-  s.primaryDown = s.primaryUp = s.escapeDown = false;
+  s.primaryDown = s.primaryUp = s.escapeDown = s.otherKeyDown = false;
   std::vector<InputEvent> events;
   events.swap(s.queue);
   return events;
@@ -50,7 +51,7 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    if (e.key == Key::Escape) s.escapeDown = true;
+    (e.key == Key::Escape ? s.escapeDown : s.otherKeyDown) = true;
     return true;
   }
   const int id = e.pointerId;

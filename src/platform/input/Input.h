@@ -19,7 +19,8 @@
 
 namespace engine {
 
-enum class Key { Escape };
+// Escape is the device's back key; Other is any other key, for "press a key" moments.
+enum class Key { Escape, Other };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
@@ -43,6 +44,7 @@ class Input {
   static void QueueEvent(const InputEvent& event);
 
   [[nodiscard]] static bool GetKeyDown(Key key);             // pressed this frame
+  [[nodiscard]] static bool anyKeyDown();                    // some key, the back key included, this frame
   [[nodiscard]] static bool GetMouseButtonDown(int button);  // 0: the primary pointer went down this frame
   [[nodiscard]] static bool GetMouseButton(int button);      // 0: the primary pointer is held
   [[nodiscard]] static bool GetMouseButtonUp(int button);    // 0: the primary pointer was released this frame

@@ -287,6 +287,7 @@ void SdlVideoBackend::HandleKey(const SDL_Event& event) {
     return;
   }
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) QueueBackKey();
+  else Input::QueueEvent(InputEvent::KeyPress(Key::Other));
 }
 
 void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
