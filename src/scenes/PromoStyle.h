@@ -12,7 +12,7 @@ struct PromoStyle {
   static constexpr float kEntryHeight = 70;
   static constexpr float kEntrySpacing = 8;
   static constexpr float kEntryIcon = 56;
-  static constexpr engine::Color kEntryPlate{0.93f, 0.89f, 0.99f, 1};
+  static constexpr engine::Color kEntryPlate{0.86f, 0.8f, 0.97f, 1};
   static constexpr engine::Color kWindowBody{0.99f, 0.97f, 1, 1};
   static constexpr engine::Color kOkPlate{0.35f, 0.52f, 0.86f, 1};
 };
