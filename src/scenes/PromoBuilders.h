@@ -28,9 +28,10 @@ struct CrossPromoPopUp {
 // canvas: a root canvas of the scene; the pop-up draws above its pop-ups.
 CrossPromoPopUp AddCrossPromoPopUp(engine::GameObject& canvas);
 
-// panel: a pop-up panel shaped like the room's ("AnimationHolder/Body" with
-// "ContentHolder", which the page takes the place of). openButton: the
-// scene's button that opens the panel. The handler sits on "MoreAppsPage",
-// an always-active child of the panel's parent, so it runs while the panel
-// is closed.
+// panel: a pop-up panel with "AnimationHolder/Body"; the page fills its
+// list "MoreAppsHolder/Viewport/Content" when it has one (the front end's
+// More games panel), else takes the place of its "ContentHolder" (the
+// room's). openButton: the scene's button that opens the panel. The
+// handler sits on "MoreAppsPage", an always-active sibling of the panel, so
+// it runs while the panel is closed.
 MoreAppsHandler* FillMoreAppsPanel(engine::GameObject& panel, engine::Button* openButton);

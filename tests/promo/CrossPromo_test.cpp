@@ -149,6 +149,16 @@ TEST_F(CrossPromoTest, ADescriptorThatDoesNotParseShowsNothingForTheRestOfTheRun
   }
 }
 
+TEST_F(CrossPromoTest, ASceneLeftWhileTheDescriptorIsComingLetsTheNextOneTry) {
+  NewRun("silent");
+  engine::SceneManager::LoadScene("CrossPromoScene");
+  for (int i = 0; i < 5; ++i) engine.world.Step(1.0f / 60.0f);
+  ASSERT_TRUE(CrossPromoController::AdShown);  // the try is under way
+  engine::SceneManager::LoadScene("MoreAppsScene");
+  for (int i = 0; i < 5; ++i) engine.world.Step(1.0f / 60.0f);
+  EXPECT_FALSE(CrossPromoController::AdShown);
+}
+
 TEST_F(CrossPromoTest, TransportFaultsEndAsDownloadErrors) {
   for (const char* mode : {"500", "redirect-file", "redirect-loop", "huge", "gzip-bomb", "https"}) {
     SCOPED_TRACE(mode);
