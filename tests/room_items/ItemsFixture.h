@@ -103,6 +103,7 @@ class ItemsFixture : public ::testing::Test {
     Item::bCleaning = false;
     Item::TopBorder = 100;
     Item::LeftBorder = -100;
+    Item::BorderMarker = {};
     CleaningTool::bCleaning = false;
     CleaningTool::activeToolNo = 0;
     MenuManager::activeMenu = "";
@@ -171,7 +172,7 @@ class ItemsFixture : public ::testing::Test {
     o->transform()->SetParent(startAnchor->transform(), false);
     Item* item = o->GetComponent<Item>();
     item->itemActionType = type;
-    item->StartPosition = o->transform()->position();
+    item->StartPosition = o->transform()->localPosition();
     item->EndPosition = end;
     return item;
   }
