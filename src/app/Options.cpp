@@ -104,6 +104,7 @@ const std::map<std::string, Flag>& Flags() {
          o.promoUrl = v;
          return std::string();
        }}},
+      {"--fps", {false, [](Options& o, const std::string&) { o.fps = true; return std::string(); }}},
       {"--art-dir", {true, [](Options& o, const std::string& v) {
          std::error_code ec;
          if (v.empty() || !std::filesystem::is_directory(v, ec))
@@ -205,6 +206,7 @@ std::string UsageText() {
          "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
+         "  --fps              show the frame rate (F3 switches it in a window)\n"
          "\n"
          "Without a display, run with --headless, or under xvfb-run, or with\n"
          "SDL_VIDEODRIVER=offscreen for a window drawn in memory (screenshots work there).\n";

@@ -1,6 +1,7 @@
 #include "scenes/FrontEndPanels.h"
 
 #include "frontend/MenuManager.h"
+#include "frontend/ui/DynamicContentSize.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -31,6 +32,7 @@ GameObject* FrontEndPanels::MoreGames(engine::Transform* popUps, GameObject* tar
   auto* content = UiFactory::Pinned(viewport->transform(), "Content", {0.5f, 1}, {0, -listSize.y * 0.5f}, listSize);
   content->SetPivot({0.5f, 1});
   content->SetAnchoredPosition({0, 0});
+  content->gameObject()->AddComponent<DynamicContentSize>();  // lays out whatever entries the promotion adds
   auto* scroll = viewport->AddComponent<engine::ScrollRect>();
   scroll->content = content;
   scroll->horizontal = false;

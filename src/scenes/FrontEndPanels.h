@@ -1,7 +1,7 @@
 // FrontEndPanels: pop-ups that more than one front-end scene holds: the
 // more games panel PopUpCrossPromotion (a scrolling list,
-// "MoreAppsHolder/Viewport/Content", that the promotion fills; until then
-// it says so) and the generic PopUpMessage the MenuManager fills.
+// "MoreAppsHolder/Viewport/Content" with a DynamicContentSize, that the
+// promotion fills; until then it says so) and the generic PopUpMessage the MenuManager fills.
 // Depends on FrontEndParts and the engine UI.
 #pragma once
 #include <string>

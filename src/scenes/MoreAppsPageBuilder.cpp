@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/ui/DynamicContentSize.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
@@ -72,6 +73,9 @@ GameObject* BuildEntry(const std::string&) {
 // Stacks the entries top down and grows the container with them; the one
 // place to change for another list layout.
 engine::ContentSizeFitter* LayOutList(GameObject* content, float width) {
+  // A list sizer the panel brought would fight the grid; it also cannot run
+  // while the panel is closed, which is when the page fills.
+  if (auto* sizer = content->GetComponent<DynamicContentSize>()) sizer->SetEnabled(false);
   auto* grid = content->AddComponent<engine::GridLayoutGroup>();
   grid->cellSize = {width, PromoStyle::kEntryHeight};
   grid->spacing = {0, PromoStyle::kEntrySpacing};

@@ -1,10 +1,10 @@
 // Log: the record, the optional file and the terminal echo. Depends on the
-// C standard streams only.
+// C standard streams, isatty and LogTags.
 #include "platform/core/Log.h"
 
-#include <cstdio>
-
 #include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/core/LogTags.h"
 
@@ -37,7 +37,7 @@ void Write(LogLevel level, const std::string& text) {
   lines.push_back({level, text});
   if (g_file != nullptr) WriteToFile(lines.back());
   if (g_echo && level >= g_min_echo) {
-    // Rich-text tags become colours on a terminal and vanish in a pipe or file.
+    // Rich-text tags become colours on a terminal and vanish in a pipe.
     static const bool terminal = isatty(fileno(stderr)) == 1;
     std::fprintf(stderr, "%s: %s\n", Tag(level), TerminalForm(text, terminal).c_str());
   }

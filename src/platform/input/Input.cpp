@@ -13,7 +13,7 @@ struct State {
   std::vector<int> ignored;  // fingers held while multi-touch was off
   int primary = -1;          // the primary pointer while it is held
   bool primaryDown = false, primaryUp = false;
-  bool escapeDown = false, otherKeyDown = false;
+  bool keyDown[3] = {};  // by Key (Escape, F3, Other), pressed this frame
   Vector2 mouse;
 };
 State& S() {
@@ -33,8 +33,14 @@ void Input::QueueEvent(const InputEvent& event) {
   S().queue.push_back(event);
 }
 
-bool Input::GetKeyDown(Key key) { return key == Key::Escape ? S().escapeDown : S().otherKeyDown; }
-bool Input::anyKeyDown() { return S().escapeDown || S().otherKeyDown; }
+bool Input::GetKeyDown(Key key) {
+  const auto index = static_cast<size_t>(key);
+  return index < std::size(S().keyDown) && S().keyDown[index];
+}
+bool Input::anyKeyDown() {
+  const auto& keys = S().keyDown;
+  return std::find(std::begin(keys), std::end(keys), true) != std::end(keys);
+}
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
@@ -42,7 +48,8 @@ Vector3 Input::mousePosition() { return S().mouse; }
 
 std::vector<InputEvent> Input::BeginFrame() {
   State& s = S();
-  s.primaryDown = s.primaryUp = s.escapeDown = s.otherKeyDown = false;
+  s.primaryDown = s.primaryUp = false;
+  std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
   std::vector<InputEvent> events;
   events.swap(s.queue);
   return events;
@@ -51,7 +58,7 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    (e.key == Key::Escape ? s.escapeDown : s.otherKeyDown) = true;
+    if (const auto index = static_cast<size_t>(e.key); index < std::size(s.keyDown)) s.keyDown[index] = true;
     return true;
   }
   const int id = e.pointerId;

@@ -11,7 +11,7 @@
 // down is tracked: others are ignored until they are lifted.
 //
 // Keys: Key::Escape is the back key (Escape on a keyboard, the back button
-// on Android).
+// on Android); Key::F3 switches the frame-rate display in a window.
 #pragma once
 #include <vector>
 
@@ -19,8 +19,9 @@
 
 namespace engine {
 
-// Escape is the device's back key; Other is any other key, for "press a key" moments.
-enum class Key { Escape, Other };
+// Escape is the device's back key; Other is any key without a meaning of its own,
+// for "press a key" moments.
+enum class Key { Escape, F3, Other };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };

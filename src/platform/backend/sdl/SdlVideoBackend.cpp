@@ -287,6 +287,7 @@ void SdlVideoBackend::HandleKey(const SDL_Event& event) {
     return;
   }
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) QueueBackKey();
+  else if (key == SDLK_F3) Input::QueueEvent(InputEvent::KeyPress(Key::F3));
   else Input::QueueEvent(InputEvent::KeyPress(Key::Other));
 }
 
