@@ -2,8 +2,12 @@
 // that is not one of the tags left as text.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "platform/core/Log.h"
 #include "platform/core/LogTags.h"
 
 using engine::TerminalForm;
@@ -34,4 +38,20 @@ TEST(LogTags, ATerminalGetsColoursThatEndWithTheirTagsAndWithTheLine) {
   EXPECT_EQ(TerminalForm("<b>bold</b> <i>it</i>", true), "\x1b[1mbold\x1b[22m \x1b[3mit\x1b[23m");
   // Left open, the line still ends plain so the next one is not tinted.
   EXPECT_EQ(TerminalForm("<b>open", true), "\x1b[1mopen\x1b[0m");
+}
+
+TEST(LogTags, TheLogFileGetsThePlainTextAndTheRecordTheTaggedOne) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr_logtags_test.log";
+  engine::Debug::SetEcho(false);
+  engine::Debug::ClearLines();
+  ASSERT_TRUE(engine::Debug::OpenFile(file));
+  engine::Debug::Log("<color=lime>day 3</color> of <b>6</b>");
+  engine::Debug::CloseFile();
+  engine::Debug::SetEcho(true);
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "INFO: day 3 of 6\n");
+  EXPECT_TRUE(engine::Debug::Contains("<color=lime>day 3</color>", engine::LogLevel::Info));
+  std::filesystem::remove(file);
 }

@@ -16,6 +16,7 @@ struct State {
   bool keyDown[3] = {};  // by Key (Escape, F3, Other), pressed this frame
   Vector2 mouse;
 };
+Input::BackKeyTaker g_backKeyTaker = nullptr;
 State& S() {
   static State s;
   return s;
@@ -32,6 +33,8 @@ void Input::QueueEvent(const InputEvent& event) {
   }
   S().queue.push_back(event);
 }
+
+void Input::SetBackKeyTaker(BackKeyTaker taker) { g_backKeyTaker = taker; }
 
 bool Input::GetKeyDown(Key key) {
   const auto index = static_cast<size_t>(key);
@@ -58,6 +61,7 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
+    if (e.key == Key::Escape && g_backKeyTaker && g_backKeyTaker()) return false;
     if (const auto index = static_cast<size_t>(e.key); index < std::size(s.keyDown)) s.keyDown[index] = true;
     return true;
   }

@@ -12,6 +12,8 @@
 //
 // Keys: Key::Escape is the back key (Escape on a keyboard, the back button
 // on Android); Key::F3 switches the frame-rate display in a window.
+// Something in front of the game (a full-screen advert) may take the back
+// key first, as a phone's system gives it to the advert.
 #pragma once
 #include <vector>
 
@@ -43,6 +45,11 @@ class Input {
   // Backends: queue one event; a negative pointer id or a non-finite
   // position is logged and dropped.
   static void QueueEvent(const InputEvent& event);
+
+  // Asked first at every back key; true: it took the key and the game
+  // never sees it. nullptr: none. Kept across Reset, as it is not input state.
+  using BackKeyTaker = bool (*)();
+  static void SetBackKeyTaker(BackKeyTaker taker);
 
   [[nodiscard]] static bool GetKeyDown(Key key);             // pressed this frame
   [[nodiscard]] static bool anyKeyDown();                    // some key, the back key included, this frame

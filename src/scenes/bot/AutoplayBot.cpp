@@ -75,7 +75,10 @@ void AutoplayBot::Awake() {
   });
 }
 
-void AutoplayBot::Start() { StartCoroutine("PlayAllRooms", PlayAllRooms()); }
+void AutoplayBot::Start() {
+  StartCoroutine("PlayAllRooms", PlayAllRooms());
+  StartCoroutine("CloseAdverts", CloseAdverts());
+}
 
 void AutoplayBot::OnDestroy() { engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_); }
 
@@ -153,8 +156,8 @@ engine::Routine AutoplayBot::PlayRoom() {
       co_return;
     }
     if (RoomLost()) co_return;
-    if (AdvertUp()) {
-      co_await CloseAdvert();
+    if (AdvertUp()) {  // the game is paused under it until CloseAdverts has closed it
+      co_await engine::NextFrame{};
       continue;
     }
     if (RoomScene::bPause || !MenuManager::activeMenu.empty() || Blocked()) {
@@ -194,10 +197,16 @@ engine::Routine AutoplayBot::Settle() {
   }};
 }
 
-engine::Routine AutoplayBot::CloseAdvert() {
-  co_await engine::WaitUntil{[] { return !AdvertUp() || GameObject::Find("TestAdPage/TestAdClose"); }};
-  if (GameObject* close = GameObject::Find("TestAdPage/TestAdClose")) co_await BotPointer::Tap(close->transform()->position());
-  co_await engine::NextFrame{};
+// Adverts come up between rooms too (an interstitial after "Next"), and the
+// game's clock stands still under them: whatever the bot waits for, this
+// routine closes each one once its close button shows.
+engine::Routine AutoplayBot::CloseAdverts() {
+  for (;;) {
+    co_await engine::WaitUntil{[] { return AdvertUp(); }};
+    co_await engine::WaitUntil{[] { return !AdvertUp() || GameObject::Find("TestAdPage/TestAdClose"); }};
+    if (GameObject* close = GameObject::Find("TestAdPage/TestAdClose")) co_await BotPointer::Tap(close->transform()->position());
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Routine AutoplayBot::PressWhenReady(std::string popUp, std::string button) {

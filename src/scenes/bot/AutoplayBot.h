@@ -53,7 +53,7 @@ class AutoplayBot : public engine::Behaviour {
   engine::Routine Perform(BotPlanner& planner, const BotAction& action);
   engine::Routine PressWhenReady(std::string popUp, std::string button);  // by value: it outlives the call
   engine::Routine Settle();
-  engine::Routine CloseAdvert();  // a person closes an advert that covers the room
+  engine::Routine CloseAdverts();  // a person closes every advert that covers the game
   [[nodiscard]] static bool RoomReady();
   [[nodiscard]] static bool RoomLost();
 
