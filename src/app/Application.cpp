@@ -24,6 +24,8 @@
 #include "platform/core/World.h"
 #include "platform/input/EventSystem.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/net/WebRequest.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/LayoutSystem.h"
@@ -86,6 +88,10 @@ class GameRun {
     world_ = std::make_unique<World>();
     EventSystem::Install(*world_);
     LayoutSystem::Install(*world_);
+    WebDownloads::Install(*world_);
+    Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
+      return video.LoadTextureFromBytes(key, bytes);
+    });
     preloader_.emplace(video, options.headless ? std::vector<std::string>() : ListArtNames(config.artFolder));
   }
 
@@ -106,6 +112,8 @@ class GameRun {
 
   int Finish() {
     world_->SendApplicationQuit();
+    WebDownloads::CancelAll();
+    Textures::SetDecoder({});
     loop_.reset();
     world_.reset();
     audio_->Close();

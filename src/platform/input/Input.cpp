@@ -13,7 +13,7 @@ struct State {
   std::vector<int> ignored;  // fingers held while multi-touch was off
   int primary = -1;          // the primary pointer while it is held
   bool primaryDown = false, primaryUp = false;
-  bool keyDown[2] = {};  // by Key, pressed this frame
+  bool keyDown[3] = {};  // by Key (Escape, F3, Other), pressed this frame
   Vector2 mouse;
 };
 Input::BackKeyTaker g_backKeyTaker = nullptr;
@@ -39,6 +39,10 @@ void Input::SetBackKeyTaker(BackKeyTaker taker) { g_backKeyTaker = taker; }
 bool Input::GetKeyDown(Key key) {
   const auto index = static_cast<size_t>(key);
   return index < std::size(S().keyDown) && S().keyDown[index];
+}
+bool Input::anyKeyDown() {
+  const auto& keys = S().keyDown;
+  return std::find(std::begin(keys), std::end(keys), true) != std::end(keys);
 }
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }

@@ -21,7 +21,9 @@
 
 namespace engine {
 
-enum class Key { Escape, F3 };
+// Escape is the device's back key; Other is any key without a meaning of its own,
+// for "press a key" moments.
+enum class Key { Escape, F3, Other };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
@@ -50,6 +52,7 @@ class Input {
   static void SetBackKeyTaker(BackKeyTaker taker);
 
   [[nodiscard]] static bool GetKeyDown(Key key);             // pressed this frame
+  [[nodiscard]] static bool anyKeyDown();                    // some key, the back key included, this frame
   [[nodiscard]] static bool GetMouseButtonDown(int button);  // 0: the primary pointer went down this frame
   [[nodiscard]] static bool GetMouseButton(int button);      // 0: the primary pointer is held
   [[nodiscard]] static bool GetMouseButtonUp(int button);    // 0: the primary pointer was released this frame

@@ -236,6 +236,10 @@ std::optional<PixelSize> SdlVideoBackend::LoadTextureFromFile(const std::string&
   return art_.LoadFile(key, file);
 }
 
+std::optional<PixelSize> SdlVideoBackend::LoadTextureFromBytes(const std::string& key, std::string_view bytes) {
+  return art_.LoadBytes(key, bytes);
+}
+
 bool SdlVideoBackend::isFullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
@@ -290,7 +294,8 @@ void SdlVideoBackend::HandleKey(const SDL_Event& event) {
     return;
   }
   if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) pumped_.input.push_back(InputEvent::KeyPress(Key::Escape));
-  if (key == SDLK_F3) pumped_.input.push_back(InputEvent::KeyPress(Key::F3));
+  else if (key == SDLK_F3) pumped_.input.push_back(InputEvent::KeyPress(Key::F3));
+  else pumped_.input.push_back(InputEvent::KeyPress(Key::Other));
 }
 
 void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
