@@ -57,6 +57,9 @@ fi
 # ---- libraries, once ------------------------------------------------------
 # Each library is built from its Debian source package and leaves a stamp;
 # a missing stamp (or a missing cache) rebuilds that library alone.
+# emcc's JavaScript tools need Debian's node modules (acorn), and the
+# freshly linked test programs CMake runs must not reach for the network.
+export NODE_PATH=/usr/share/nodejs NODE_OPTIONS=--no-experimental-fetch
 mkdir -p "$cache/src" "$cache/build" "$prefix/lib/pkgconfig" "$prefix/include"
 emflags="-O2"
 

@@ -448,6 +448,7 @@ void World::ApplySceneLoad() {
       if (!root->survivesLoads_) QueueDestroy(root);
     RunDestroys();
     activeScene_ = name;
+    Debug::Log("Scene: " + name);
     try {
       BuildScope build;
       scenes_[name]();

@@ -80,10 +80,14 @@ bool Settings::Open(const std::filesystem::path& file) {
   Close();
   auto& s = S();
   s.file = file;
-  if (!Exists(file)) return true;
+  if (!Exists(file)) {
+    Debug::Log("Settings: no store yet at " + file.string());
+    return true;
+  }
   std::string error;
   switch (s.disk.OpenExisting(file, s.values, error)) {
     case StoreFault::None:
+      Debug::Log("Settings: read " + std::to_string(s.values.size()) + " values from " + file.string());
       if (s.disk.writable()) return true;
       // Read, but any save would wait for the lock again or fail: this run
       // works on what it read.
