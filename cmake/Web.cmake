@@ -4,6 +4,8 @@
 # which needs real tail calls (and so rules out ASYNCIFY: frames come from
 # the page's callback instead).
 add_compile_options(-fexceptions -mtail-call)
+# Its clang still takes coroutines from <experimental/coroutine> (platform/core/Coroutine.h).
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
 # The page's program: art and fonts preloaded into its file system at the
@@ -13,11 +15,13 @@ function(sr_web_page TARGET)
   set(_fonts /usr/share/fonts/truetype/comfortaa)
   target_link_options(${TARGET} PRIVATE
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sFORCE_FILESYSTEM=1 -lidbfs.js
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
-    --pre-js ${PROJECT_SOURCE_DIR}/web/pre.js
-    --preload-file ${CMAKE_BINARY_DIR}/art@/art
-    --preload-file ${_fonts}/Comfortaa-Regular.ttf@${_fonts}/Comfortaa-Regular.ttf
-    --preload-file ${_fonts}/Comfortaa-Bold.ttf@${_fonts}/Comfortaa-Bold.ttf)
+    # SDL's audio needs these JavaScript helpers; read from a file, as the
+    # build tools would mangle the '$' in their names.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_functions.json"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
+    "SHELL:--preload-file ${CMAKE_BINARY_DIR}/art@/art"
+    "SHELL:--preload-file ${_fonts}/Comfortaa-Regular.ttf@${_fonts}/Comfortaa-Regular.ttf"
+    "SHELL:--preload-file ${_fonts}/Comfortaa-Bold.ttf@${_fonts}/Comfortaa-Bold.ttf")
   set_property(TARGET ${TARGET} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
   add_dependencies(${TARGET} sr_art)
 endfunction()

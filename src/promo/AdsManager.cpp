@@ -1,6 +1,8 @@
 #include "promo/AdsManager.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "frontend/MainCameraObject.h"
 #include "frontend/SingletonLookup.h"
@@ -16,9 +18,14 @@ namespace {
 
 // The shortest decimal text that reads back as the same double: "1", "2.5".
 [[nodiscard]] std::string DecimalText(double value) {
+  // Fewest digits first; %g is not floating-point to_chars, which not every
+  // standard library this game builds with has. The game keeps the C locale.
   char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+    if (std::strtod(buffer, nullptr) == value) break;
+  }
+  return buffer;
 }
 
 // Takes a handler back from an event of an object that outlives its owner.

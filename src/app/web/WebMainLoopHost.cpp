@@ -13,6 +13,9 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 
+// EM_ASM names its arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace engine {
 namespace {
 

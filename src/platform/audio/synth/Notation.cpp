@@ -1,6 +1,5 @@
 #include "platform/audio/synth/Notation.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -31,12 +30,27 @@ std::string Beats(double beats) {
   return text;
 }
 
-// Lengths are written like ".5" or "1.5"; from_chars wants a leading digit.
+// Lengths are written like "2", ".5" or "1.5": plain decimals, read by hand
+// (the web toolchain's library has no floating-point from_chars).
 bool ParseBeats(std::string_view text, double& beats) {
-  std::string digits(text);
-  if (!digits.empty() && digits.front() == '.') digits.insert(digits.begin(), '0');
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), beats);
-  return error == std::errc() && end == digits.data() + digits.size() && beats > 0;
+  double digits = 0;   // every digit, the point left out
+  double divisor = 1;  // 10 to the power of the digits after the point
+  bool afterPoint = false;
+  bool anyDigit = false;
+  for (const char c : text) {
+    if (c == '.' && !afterPoint) {
+      afterPoint = true;
+    } else if (c >= '0' && c <= '9') {
+      anyDigit = true;
+      digits = digits * 10 + (c - '0');
+      if (afterPoint) divisor *= 10;
+    } else {
+      return false;
+    }
+  }
+  if (!anyDigit || digits <= 0) return false;
+  beats = digits / divisor;
+  return true;
 }
 }  // namespace
 
