@@ -8,7 +8,7 @@ add_compile_options(-fexceptions -mtail-call)
 add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -mtail-call)
 
-# The page's program: art and fonts preloaded into its file system at the
+# The page's program: art, room layouts and fonts preloaded into its file system at the
 # paths the game looks in, settings on the browser's lasting storage
 # (web/pre.js), SDL audio resumed on the first tap.
 function(sr_web_page TARGET)
@@ -20,8 +20,13 @@ function(sr_web_page TARGET)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/web/library_functions.json"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
     "SHELL:--preload-file ${CMAKE_BINARY_DIR}/art@/art"
+    "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets/layouts@/layouts"
     "SHELL:--preload-file ${_fonts}/Comfortaa-Regular.ttf@${_fonts}/Comfortaa-Regular.ttf"
     "SHELL:--preload-file ${_fonts}/Comfortaa-Bold.ttf@${_fonts}/Comfortaa-Bold.ttf")
-  set_property(TARGET ${TARGET} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js)
+  # A changed picture or layout changes the packed data, so it relinks.
+  file(GLOB _layouts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/layouts/*.json)
+  set_property(TARGET ${TARGET} APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/web/pre.js
+               ${PROJECT_SOURCE_DIR}/web/library_functions.json ${_layouts}
+               ${CMAKE_BINARY_DIR}/art/.extracted ${CMAKE_BINARY_DIR}/art/rooms/.copied)
   add_dependencies(${TARGET} sr_art)
 endfunction()

@@ -178,6 +178,7 @@ case $mode in
     exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
     ;;
   test)
-    exec node web/browser_test.mjs "$site"
+    # The browser driver needs the fetch that emcc's tools had switched off.
+    exec env -u NODE_OPTIONS node web/browser_test.mjs "$site"
     ;;
 esac

@@ -120,11 +120,11 @@ for (const size of sizes) {
       await game.waitFor(/Scene: Home/);
       await game.page.waitForTimeout(1500);  // the home screen's own entrance
       await game.page.screenshot({ path: path.join(shots, `home-${size.name}.png`) });
-      await tapAt(game.page, 0.5, size.name === 'portrait' ? 0.52 : 0.5, true);
+      await tapAt(game.page, 0.5, size.name === 'portrait' ? 0.505 : 0.52, true);
       await game.waitFor(/Scene: Map/, 15000);
       await game.page.waitForTimeout(1000);
       await game.page.screenshot({ path: path.join(shots, `map-${size.name}.png`) });
-      const room1 = size.name === 'portrait' ? [0.28, 0.38] : [0.16, 0.48];
+      const room1 = [0.16, 0.48];  // the first tile of the map's grid at both shapes
       await tapAt(game.page, room1[0], room1[1], true);
       await game.waitFor(/Scene: Room/, 15000);
       await game.page.waitForTimeout(2500);
