@@ -53,11 +53,14 @@ TEST(Notation, WrongBarLengthIsLoggedAndTheNextBarStaysOnTime) {
 TEST(Notation, BadNoteIsLoggedAndSkipped) {
   Debug::SetEcho(false);
   Debug::ClearLines();
-  const std::vector<Note> notes = ParseMelody("E5:1 Q5:1 D5 C5:0 G4:1", 4);
+  const std::vector<Note> notes = ParseMelody("E5:1 Q5:1 D5 C5:0 C5:. C5:1.2.3 C5:-1 C5:1e1 C5:.25 G4:.75", 4);
   Debug::SetEcho(true);
-  ASSERT_EQ(notes.size(), 2u);
-  EXPECT_EQ(notes[1].midi, 67);
-  for (const char* bad : {"Q5:1", "'D5'", "C5:0"}) EXPECT_TRUE(Debug::Contains(bad, LogLevel::Error)) << bad;
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_DOUBLE_EQ(notes[1].beats, 0.25);
+  EXPECT_EQ(notes[2].midi, 67);
+  EXPECT_DOUBLE_EQ(notes[2].beats, 0.75);
+  for (const char* bad : {"Q5:1", "'D5'", "C5:0", "'C5:.'", "C5:1.2.3", "C5:-1", "C5:1e1"})
+    EXPECT_TRUE(Debug::Contains(bad, LogLevel::Error)) << bad;
 }
 
 }  // namespace

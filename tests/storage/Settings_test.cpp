@@ -162,6 +162,30 @@ TEST_F(SettingsTest, FailedSaveKeepsValuesAndRetries) {
   EXPECT_EQ(Settings::GetString("VremeQuit"), "23.12.2026 10:45:33");
 }
 
+// A browser copies its files on to lasting storage after each save.
+TEST_F(SettingsTest, OnlySavesThatReachTheFileAreAnnounced) {
+  static int announced;
+  announced = 0;
+  Settings::SetSavedListener([] { ++announced; });
+  Settings::OpenInMemory();
+  Settings::SetInt("Sound", 1);
+  Settings::Save();
+  EXPECT_EQ(announced, 0);
+
+  ASSERT_TRUE(Settings::Open(folder / "not-yet" / "settings.db"));
+  Settings::SetInt("Sound", 1);
+  EXPECT_FALSE(Settings::Save());
+  EXPECT_EQ(announced, 0);
+
+  ASSERT_TRUE(Settings::Open(Store()));
+  EXPECT_TRUE(Settings::Save());  // nothing pending: nothing written
+  EXPECT_EQ(announced, 0);
+  Settings::SetInt("Sound", 0);
+  EXPECT_TRUE(Settings::Save());
+  EXPECT_EQ(announced, 1);
+  Settings::SetSavedListener(nullptr);
+}
+
 struct BadStore {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;
