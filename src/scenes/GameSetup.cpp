@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/sounds/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -29,6 +30,7 @@ void GameSetup::Register() {
   engine::SceneManager::RegisterScene("Map", &MapSceneBuilder::Build);
   ItemTemplates::Register();
   ToolTemplates::Register();
+  GameSounds::Register();
   // The room pictures, one art per room (assets/art/rooms/Room<N>.svg).
   for (int room = 1; room <= kRooms; ++room) {
     const std::string name = "Room" + std::to_string(room);
