@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/DrawingOrder.h"
 #include "frontend/sounds/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -26,6 +27,7 @@ constexpr float kPictureWidth = 1280, kPictureHeight = 840;  // canvas units, as
 }  // namespace
 
 void GameSetup::Register() {
+  DrawingOrder::Register();
   engine::SceneManager::RegisterScene("Room", &RoomSceneBuilder::Build);
   engine::SceneManager::RegisterScene("Map", &MapSceneBuilder::Build);
   ItemTemplates::Register();

@@ -1,6 +1,6 @@
-// GameSetup: the game's start. Register puts the scenes ("Room", "Map"),
-// the object templates (items, tools), the sounds and the room pictures
-// ("BGCompressed/Room<N>") into the current world; Start does that, makes
+// GameSetup: the game's start. Register puts the drawing order, the scenes
+// ("Room", "Map"), the object templates (items, tools), the sounds and the
+// room pictures ("BGCompressed/Room<N>") into the current world; Start does that, makes
 // the objects that survive scene loads, adds the autoplay bot when asked and
 // loads the first room. The app calls Start through its game entry.
 // Depends on every scene builder, the templates, SurvivingObjects and
