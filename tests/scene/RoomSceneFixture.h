@@ -29,6 +29,7 @@
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
+#include "room/RunState.h"
 #include "room/Tutorial.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RoomLayout.h"
@@ -65,7 +66,7 @@ class RoomSceneFixture : public ::testing::Test {
   void Start(const RoomOptions& options = {}) {
     engine::Settings::OpenInMemory();
     if (options.tutorialDone) engine::Settings::SetInt("TUTORIAL", 1);
-    ResetStatics();
+    RunState::Reset();
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
     RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
     engine::Random::Seed(7);
@@ -75,24 +76,6 @@ class RoomSceneFixture : public ::testing::Test {
     GameSetup::Start(options.room, false);
     Wait(2.1f);
     ASSERT_FALSE(RoomScene::bPause) << "the room should be running after its start wait";
-  }
-
-  // Class-wide state a previous test may have left.
-  static void ResetStatics() {
-    RoomScene::bPause = true;
-    RoomScene::bTaskAnim = false;
-    RoomScene::bMoreOptionsMenu = false;
-    Item::bCleaning = false;
-    CleaningTool::activeToolNo = 0;
-    CleaningTool::bCleaning = false;
-    MenuManager::activeMenu.clear();
-    Tutorial::Instance = nullptr;
-    Tutorial::TutorialPhase = 0;
-    GameData::TestTutorial = false;
-    GameData::LastLevel = 1;
-    GameData::bOutOfTime = false;
-    SoundManager::soundOn = 1;
-    EscapeButtonManager::EscapeButonFunctionStack = {};
   }
 
   void Wait(float seconds) {
