@@ -264,7 +264,7 @@ class RoomFixture : public ::testing::Test {
     const std::pair<const char*, ToolType> tools[] = {
         {"Prefabs/Tools/Duster", ToolType::duster}, {"Prefabs/Tools/Brush", ToolType::brush}, {"Prefabs/Tools/Sponge", ToolType::sponge}};
     for (const auto& [path, type] : tools) {
-      engine::Resources::RegisterTemplate(path, [type](const std::string& p) {
+      engine::Resources::RegisterTemplate(path, [type = type](const std::string& p) {
         GameObject* o = Ui(p.substr(p.rfind('/') + 1), nullptr);
         o->AddComponent<CleaningTool>()->toolType = type;
         return o;
