@@ -35,6 +35,8 @@ fi
 
 build_dir=${SR_BUILD_DIR:-build}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # SR_CMAKE_ARGS: extra configure options for a build folder of its own (the sanitizer build).
+  # shellcheck disable=SC2086
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SR_CMAKE_ARGS:-}
 fi
 cmake --build "$build_dir" -j"$(nproc)"

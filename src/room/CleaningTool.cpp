@@ -26,8 +26,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kToolLessonPhase = 2;  // the tutorial waits for tool 1 on dirt
-constexpr int kToolLessonDone = 3;
 constexpr float kStepWait = 0.02f;
 constexpr int kCleanSteps = 6;       // the approach onto the dirt
 constexpr float kCleanIncrement = 0.2f;
@@ -86,8 +84,15 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
   if (GameData::bOutOfTime) return;
   bCleaning = false;
-  if (InTutorial() && !(Tutorial::TutorialPhase == kToolLessonPhase && ToolNo == 1)) return;
-  if (bIskoriscen || bDrag || activeToolNo != 0) return;
+  const bool lesson = InTutorial();
+  if (lesson && !(ToolNo == 1 && (Tutorial::TutorialPhase == LessonPhase::toolWait ||
+                                  Tutorial::TutorialPhase == LessonPhase::toolDemo)))
+    return;
+  // A tool on its way home is in no one's hand: a drag taken up now would
+  // be lost when it lands, and leave bDrag set for good.
+  if (bIskoriscen || bDrag || bMovingBack || activeToolNo != 0) return;
+  // Grabbing the duster off the demonstrating hand starts the lesson at once.
+  if (lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
@@ -101,14 +106,16 @@ void CleaningTool::OnDrag(const engine::PointerEventData& data) {
 }
 
 void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
+  // Whatever happened meanwhile, the finger is off: no drag is left open.
+  const bool holding = Holding();
+  bDrag = false;
   if (GameData::bOutOfTime) {
     StartCoroutine("MoveBack");
     return;
   }
-  if (!Holding()) return;
+  if (!holding) return;
   FollowPointer(data);
   transform()->SetLocalScale(Vector3::One());
-  bDrag = false;
 
   std::vector<engine::Collider2D*> dirt;
   if (ToolNo >= 1 && ToolNo <= 3) {
@@ -132,7 +139,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   else Debug::LogWarning("CleaningTool " + gameObject()->name + ": no animator on its first child");
   const Vector3 target = dirt.back()->gameObject()->transform()->position() + TargetOffset();
   StartCoroutine("CleanAndMoveBack", CleanAndMoveBack(target));
-  if (InTutorial() && Tutorial::TutorialPhase == kToolLessonPhase) Tutorial::TutorialPhase = kToolLessonDone;
+  if (InTutorial() && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
 }
 
 const char* CleaningTool::CleanTrigger() const {

@@ -29,10 +29,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr int kTapLessonPhase = 4;    // the tutorial waits for the tap on F2Start's item
-constexpr int kTapLessonDone = 5;
-constexpr int kDragLessonPhase = 7;   // the tutorial waits for the drag of F3Start's item
-constexpr int kDragLessonDone = 8;
 constexpr int kDragSortingOrder = 10;  // on "MOVE", above every other dragged thing
 constexpr int kApproachSteps = 10;
 constexpr float kApproachIncrement = 0.1f;
@@ -121,10 +117,10 @@ void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
 
 void Item::TutorialTap() {
   const Tutorial* tutorial = Tutorial::Instance;
-  if (Tutorial::TutorialPhase != kTapLessonPhase || itemActionType != ItemActionType::changeSprite || !tutorial ||
+  if (Tutorial::TutorialPhase != LessonPhase::tapWait || itemActionType != ItemActionType::changeSprite || !tutorial ||
       gameObject()->name != FirstChildName(tutorial->F2Start))
     return;
-  Tutorial::TutorialPhase = kTapLessonDone;
+  Tutorial::TutorialPhase = LessonPhase::tapDone;
   ChangeSprite();
   PlayToolClick();
 }
@@ -132,10 +128,13 @@ void Item::TutorialTap() {
 void Item::OnBeginDrag(const engine::PointerEventData& data) {
   if (InputBlocked() || bMovingBack || GameData::bOutOfTime) return;
   if (InTutorial()) {
-    const Tutorial* tutorial = Tutorial::Instance;
-    if (Tutorial::TutorialPhase != kDragLessonPhase || !tutorial || !tutorial->F3Start ||
+    Tutorial* tutorial = Tutorial::Instance;
+    const LessonPhase phase = Tutorial::TutorialPhase;
+    if ((phase != LessonPhase::dragWait && phase != LessonPhase::dragDemo) || !tutorial || !tutorial->F3Start ||
         tutorial->F3Start->transform()->childCount() != 1 || gameObject()->name != FirstChildName(tutorial->F3Start))
       return;
+    // Taking the item from the demonstrating hand starts the lesson at once.
+    tutorial->EndDemonstration();
   }
   PlayToolClick();
   if (!IsDragType(itemActionType)) return;
@@ -164,8 +163,14 @@ void Item::OnDrag(const engine::PointerEventData& data) {
 }
 
 void Item::OnEndDrag(const engine::PointerEventData& /*data*/) {
-  if (!bDrag || bTaskCompleted || GameData::bOutOfTime) return;
+  // Whatever happened meanwhile, the finger is off: no drag is left open.
+  const bool dragging = bDrag;
   bDrag = false;
+  if (!dragging || bTaskCompleted) return;
+  if (GameData::bOutOfTime) {
+    StartCoroutine("MoveBack");
+    return;
+  }
   switch (itemActionType) {
     case ItemActionType::dispose: DropOnBin(); break;
     case ItemActionType::move:
@@ -204,7 +209,7 @@ void Item::DropOnAnchor() {
       return;
     }
     StartCoroutine("SnapToPosition");
-    if (Tutorial::TutorialPhase == kDragLessonPhase) Tutorial::TutorialPhase = kDragLessonDone;
+    if (Tutorial::TutorialPhase == LessonPhase::dragWait) Tutorial::TutorialPhase = LessonPhase::dragDone;
     return;
   }
   const auto names = SplitDroppingEmpty(alternativePrefabsName);

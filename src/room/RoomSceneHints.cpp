@@ -19,9 +19,6 @@
 namespace {
 
 constexpr int kLeastTimeForHint = 3;       // seconds left below which the button does nothing
-constexpr int kTutorialHintPhase = 9;      // the tutorial waits for the hint button
-constexpr int kTutorialHintTaken = 10;     // the tutorial's hint is on screen
-constexpr int kTutorialOver = 100;
 constexpr float kFadeStepSeconds = 0.02f;
 constexpr float kHintSeconds = 2.0f;
 constexpr float kTutorialHintExtraSeconds = 2.0f;
@@ -36,8 +33,8 @@ void RoomScene::ShowHint() {
   if (GameData::HintsLeft >= 1 && !bHintActivated) {
     if (!Tutorial::bTutorial) {
       --GameData::HintsLeft;
-    } else if (GameData::TutorialShown == 0 && Tutorial::TutorialPhase == kTutorialHintPhase) {
-      Tutorial::TutorialPhase = kTutorialHintTaken;  // the tutorial's hint is free and ends the tutorial
+    } else if (GameData::TutorialShown == 0 && Tutorial::TutorialPhase == LessonPhase::hintWait) {
+      Tutorial::TutorialPhase = LessonPhase::hintPressed;  // the tutorial's hint is free and ends the tutorial
     }
 
     if (GameData::HintsLeft == 0) {
@@ -74,7 +71,7 @@ engine::Routine RoomScene::FadeInHint() {
 
 engine::Routine RoomScene::FadeOutHint() {
   co_await engine::WaitForSeconds{kHintSeconds};
-  if (Tutorial::TutorialPhase == kTutorialHintTaken) co_await engine::WaitForSeconds{kTutorialHintExtraSeconds};
+  if (Tutorial::TutorialPhase == LessonPhase::hintPressed) co_await engine::WaitForSeconds{kTutorialHintExtraSeconds};
   if (bVideoBonusHintActivated) {
     co_await engine::WaitForSeconds{kVideoHintExtraSeconds};
     bVideoBonusHintActivated = false;
@@ -86,10 +83,10 @@ engine::Routine RoomScene::FadeOutHint() {
   if (HintBg) HintBg->gameObject()->SetActive(false);
   bHintActivated = false;
   SetBlocker(false);
-  if (Tutorial::TutorialPhase == kTutorialHintTaken) {
+  if (Tutorial::TutorialPhase == LessonPhase::hintPressed) {
     Tutorial::bTutorial = false;
     GameData::TuturialOver();
-    Tutorial::TutorialPhase = kTutorialOver;
+    Tutorial::TutorialPhase = LessonPhase::over;
   }
 }
 

@@ -20,17 +20,6 @@ using engine::WaitForSeconds;
 
 namespace {
 
-// Lesson states, in the order they pass.
-constexpr int kToolDemo = 1;
-constexpr int kToolWait = 2;
-constexpr int kToolDone = 3;
-constexpr int kTapWait = 4;
-constexpr int kDragDemo = 6;
-constexpr int kDragWait = 7;
-constexpr int kDragDone = 8;
-constexpr int kHintWait = 9;
-constexpr int kHintPressed = 10;
-
 constexpr float kSlideEnd = 1.1f;  // a slide moves for 1 s and rests 0.1 s
 const Vector3 kMirrored{-1, 1, 1};  // the hand pointing the other way
 
@@ -46,14 +35,36 @@ Tutorial::~Tutorial() {
 
 void Tutorial::Start() {
   Instance = this;
+  if (!CanTeach()) {
+    Debug::LogWarning("Tutorial: this room has no place for every lesson; the tutorial waits for another room");
+    bTutorial = false;
+    DestroyTut();
+    return;
+  }
   if (animPointer) animPointer->gameObject()->SetActive(true);
   else Debug::LogError("Tutorial: no hand pointer wired");
   if (GameData::TutorialShown == 0 || GameData::TestTutorial) {
     if (GameData::TestTutorial) GameData::TutorialShown = 0;
-    TutorialPhase = kToolDemo;
+    TutorialPhase = LessonPhase::toolDemo;
     Restart();
   }
   if (btnHints) btnHints->interactable = false;
+}
+
+bool Tutorial::CanTeach() const { return F1Start && F1End && F2Start && F3Start && F3End && F4Start; }
+
+void Tutorial::EndDemonstration() {
+  LessonPhase waiting = LessonPhase::none;
+  if (TutorialPhase == LessonPhase::toolDemo) waiting = LessonPhase::toolWait;
+  else if (TutorialPhase == LessonPhase::dragDemo) waiting = LessonPhase::dragWait;
+  else return;
+  StopAllCoroutines();
+  if (animPointer) {
+    for (const char* trigger : {"tStart", "tDrag", "tRelease"}) animPointer->ResetTrigger(trigger);
+    animPointer->SetTrigger("tFadeOut");  // the hand steps back while the player tries
+  }
+  TutorialPhase = waiting;
+  Restart();  // the lesson, entered in its waiting phase, skips its show
 }
 
 void Tutorial::DestroyTut() {
@@ -69,10 +80,10 @@ void Tutorial::Restart() { StartCoroutine("TutorialProgress"); }
 
 engine::Routine Tutorial::TutorialProgress() {
   if (!animPointer) co_return;
-  if (TutorialPhase <= kToolWait) co_await LessonTool();
-  else if (TutorialPhase <= kTapWait) co_await LessonTap();
-  else if (TutorialPhase <= kDragWait) co_await LessonDrag();
-  else if (TutorialPhase <= kHintWait) co_await LessonHint();
+  if (TutorialPhase <= LessonPhase::toolWait) co_await LessonTool();
+  else if (TutorialPhase <= LessonPhase::tapWait) co_await LessonTap();
+  else if (TutorialPhase <= LessonPhase::dragWait) co_await LessonDrag();
+  else if (TutorialPhase <= LessonPhase::hintWait) co_await LessonHint();
 }
 
 Transform* Tutorial::Pointer() const { return animPointer->transform(); }
@@ -83,6 +94,12 @@ void Tutorial::Trigger(const char* set, const char* reset) {
 }
 
 bool Tutorial::ToolHeld() const { return ct1 && ct1->bDrag; }
+
+CleaningTool* Tutorial::SlotOneTool() const {
+  const Transform* slot = F1Start ? F1Start->transform()->Find("Tool01Mask") : nullptr;
+  const Transform* tool = slot && slot->childCount() > 0 ? slot->GetChild(0) : nullptr;
+  return tool ? tool->gameObject()->GetComponent<CleaningTool>() : nullptr;
+}
 
 Transform* Tutorial::DragItem() const {
   return F3Start && F3Start->transform()->childCount() > 0 ? F3Start->transform()->GetChild(0) : nullptr;
@@ -104,7 +121,7 @@ engine::Routine Tutorial::SlidePointer(Vector3 from, Vector3 to, Transform* carr
   }
 }
 
-engine::Routine Tutorial::IdleLoop(int donePhase, bool (Tutorial::*dragging)() const) {
+engine::Routine Tutorial::IdleLoop(LessonPhase donePhase, bool (Tutorial::*dragging)() const) {
   float idle = 0;
   while (TutorialPhase != donePhase) {
     // A held tool or item is the player trying: no repeat until it is let go.
@@ -120,16 +137,27 @@ engine::Routine Tutorial::LessonTool() {
     Debug::LogError("Tutorial: F1Start or F1End is not wired");
     co_return;
   }
-  Pointer()->SetPosition(PositionOf(F1Start));
-  Pointer()->SetLocalScale(kMirrored);
-  co_await WaitForSeconds{1};
-  const Transform* slot = F1Start->transform()->Find("Tool01Mask");
-  const Transform* tool = slot ? slot->GetChild(0) : nullptr;
-  ct1 = tool ? tool->gameObject()->GetComponent<CleaningTool>() : nullptr;
+  if (!ct1) ct1 = SlotOneTool();
   if (!ct1) {
     Debug::LogError("Tutorial: no CleaningTool in F1Start's \"Tool01Mask\"");
     co_return;
   }
+  if (TutorialPhase == LessonPhase::toolDemo) co_await ShowToolDrag();
+  TutorialPhase = LessonPhase::toolWait;
+  co_await IdleLoop(LessonPhase::toolDone, &Tutorial::ToolHeld);
+  if (TutorialPhase == LessonPhase::toolWait) {
+    TutorialPhase = LessonPhase::toolDemo;
+    Restart();
+  } else if (TutorialPhase == LessonPhase::toolDone) {
+    co_await WaitForSeconds{1.5f};
+    Restart();
+  }
+}
+
+engine::Routine Tutorial::ShowToolDrag() {
+  Pointer()->SetPosition(PositionOf(F1Start));
+  Pointer()->SetLocalScale(kMirrored);
+  co_await WaitForSeconds{1};
   Trigger("tStart");
   co_await WaitForSeconds{0.5f};
   Trigger("tDrag", "tStart");
@@ -140,15 +168,6 @@ engine::Routine Tutorial::LessonTool() {
   Trigger("tRelease", "tDrag");
   co_await WaitForSeconds{0.5f};
   ct1->StartMoveBack();
-  TutorialPhase = kToolWait;
-  co_await IdleLoop(kToolDone, &Tutorial::ToolHeld);
-  if (TutorialPhase == kToolWait) {
-    TutorialPhase = kToolDemo;
-    Restart();
-  } else if (TutorialPhase == kToolDone) {
-    co_await WaitForSeconds{1.5f};
-    Restart();
-  }
 }
 
 engine::Routine Tutorial::LessonTap() {
@@ -159,15 +178,15 @@ engine::Routine Tutorial::LessonTap() {
   Pointer()->SetPosition(PositionOf(F2Start));
   co_await WaitForSeconds{2};
   Trigger("tStart");
-  TutorialPhase = kTapWait;
-  while (TutorialPhase == kTapWait) co_await engine::NextFrame{};
+  TutorialPhase = LessonPhase::tapWait;
+  while (TutorialPhase == LessonPhase::tapWait) co_await engine::NextFrame{};
   Trigger("tFadeOut", "tStart");
   co_await WaitForSeconds{1};
   animPointer->ResetTrigger("tFadeOut");
   // The new sequence's first step runs before the phase below is set: it
   // sees phase 5 (the tap's) and enters lesson 3 all the same.
   Restart();
-  TutorialPhase = kDragDemo;
+  TutorialPhase = LessonPhase::dragDemo;
 }
 
 engine::Routine Tutorial::LessonDrag() {
@@ -175,13 +194,26 @@ engine::Routine Tutorial::LessonDrag() {
     Debug::LogError("Tutorial: F3Start or F3End is not wired");
     co_return;
   }
-  Pointer()->SetPosition(PositionOf(F3Start));
-  co_await WaitForSeconds{2};
   Transform* item = DragItem();
   if (!item) {
     Debug::LogError("Tutorial: F3Start holds no item to drag");
     co_return;
   }
+  if (TutorialPhase != LessonPhase::dragWait) co_await ShowItemDrag(item);
+  TutorialPhase = LessonPhase::dragWait;
+  co_await IdleLoop(LessonPhase::dragDone, &Tutorial::ItemHeld);
+  if (TutorialPhase == LessonPhase::dragWait) {
+    TutorialPhase = LessonPhase::dragDemo;
+    Restart();
+  } else if (TutorialPhase == LessonPhase::dragDone) {
+    co_await WaitForSeconds{1.5f};
+    Restart();
+  }
+}
+
+engine::Routine Tutorial::ShowItemDrag(Transform* item) {
+  Pointer()->SetPosition(PositionOf(F3Start));
+  co_await WaitForSeconds{2};
   Trigger("tStart");
   if (auto* r = item->gameObject()->GetComponent<engine::SpriteRenderer>()) {
     r->sortingOrder = -1;
@@ -200,15 +232,6 @@ engine::Routine Tutorial::LessonDrag() {
   }
   animPointer->ResetTrigger("tRelease");
   co_await WaitForSeconds{0.5f};
-  TutorialPhase = kDragWait;
-  co_await IdleLoop(kDragDone, &Tutorial::ItemHeld);
-  if (TutorialPhase == kDragWait) {
-    TutorialPhase = kDragDemo;
-    Restart();
-  } else if (TutorialPhase == kDragDone) {
-    co_await WaitForSeconds{1.5f};
-    Restart();
-  }
 }
 
 engine::Routine Tutorial::LessonHint() {
@@ -221,10 +244,10 @@ engine::Routine Tutorial::LessonHint() {
   co_await WaitForSeconds{2};
   Trigger("tStart");
   if (btnHints) btnHints->interactable = true;
-  TutorialPhase = kHintWait;
-  while (TutorialPhase == kHintWait) co_await engine::NextFrame{};
+  TutorialPhase = LessonPhase::hintWait;
+  while (TutorialPhase == LessonPhase::hintWait) co_await engine::NextFrame{};
   Trigger("tFadeOut", "tStart");
-  TutorialPhase = kHintPressed;
+  TutorialPhase = LessonPhase::hintPressed;
   co_await WaitForSeconds{1};
   animPointer->ResetTrigger("tFadeOut");
 }

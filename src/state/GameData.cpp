@@ -25,7 +25,7 @@ void GameData::Init() {
     engine::Debug::LogWarning("GameData: stored TUTORIAL " + std::to_string(stored) + " read as " +
                               std::to_string(TutorialShown));
   TutorialState::bTutorial = TutorialShown <= 0;
-  TutorialState::TutorialPhase = 0;
+  TutorialState::TutorialPhase = LessonPhase::none;
 }
 
 void GameData::SetNewLevel() {

@@ -1,5 +1,6 @@
 // Pointer events on scene objects: taps against drags, the drag sequence,
-// exits, the multi-touch switch, buttons, the input blocker and bubbling.
+// exits, the multi-touch switch and its finger slots, repeated downs,
+// buttons, the input blocker and bubbling.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +158,37 @@ TEST_F(EventSystemTest, WithMultiTouchOffOnlyTheFirstFingerCounts) {
   input.pointerId = 2;
   input.press(Px({2, 0, 0}));
   EXPECT_EQ(log, (Log{"Left:down", "Right:down"}));
+}
+
+TEST_F(EventSystemTest, ARepeatedPointerDownIsIgnored) {
+  Target("Left", {-2, 0, 0});
+  input.pointerId = 1;
+  input.press(Px({-2, 0, 0}));
+  input.press(Px({-2, 0, 0}));  // the platform sent the down twice
+  input.release(Px({-2, 0, 0}));
+  EXPECT_EQ(log, (Log{"Left:down", "Left:up", "Left:click", "Left:exit"}));
+}
+
+TEST_F(EventSystemTest, LiftedFingersFreeTheirSlots) {
+  Target("Left", {-2, 0, 0});
+  Target("Right", {2, 0, 0});
+  Input::multiTouchEnabled = false;
+  // A finger that was counted, and one that was ignored while another was
+  // held: once lifted, each may press again and count.
+  input.pointerId = 1;
+  input.press(Px({-2, 0, 0}));
+  input.pointerId = 2;
+  input.press(Px({2, 0, 0}));
+  input.release(Px({2, 0, 0}));
+  input.pointerId = 1;
+  input.release(Px({-2, 0, 0}));
+  log.clear();
+  input.pointerId = 2;
+  input.tapScreen(Px({2, 0, 0}));
+  input.pointerId = 1;
+  input.tapScreen(Px({-2, 0, 0}));
+  EXPECT_EQ(log, (Log{"Right:down", "Right:up", "Right:click", "Right:exit", "Left:down", "Left:up", "Left:click",
+                      "Left:exit"}));
 }
 
 TEST_F(EventSystemTest, FrontMostOfOverlappingCollidersGetsTheTap) {

@@ -113,6 +113,11 @@ class RoomFixture : public ::testing::Test {
     if (withTutorial) {
       tutorial = camera->AddComponent<Tutorial>();
       tutorial->SetEnabled(false);
+      // Every lesson needs a place or the room skips the tutorial; these
+      // tests never play a lesson (there is no hand), so any object will do.
+      for (GameObject** place : {&tutorial->F1Start, &tutorial->F1End, &tutorial->F2Start, &tutorial->F3Start,
+                                 &tutorial->F3End, &tutorial->F4Start})
+        *place = camera;
     }
 
     // The picture container and the hint layer, each with "BG" and groups of anchors.

@@ -139,18 +139,18 @@ TEST_F(RoomHints, TheTutorialHintIsFreeShowsLongerAndEndsTheTutorial) {
   Build();
   RunFor(2.1f);
   ASSERT_TRUE(TutorialState::bTutorial);
-  TutorialState::TutorialPhase = 9;  // the tutorial waits for the hint button
+  TutorialState::TutorialPhase = LessonPhase::hintWait;  // the tutorial waits for the hint button
 
   scene->ShowHint();
   EXPECT_EQ(GameData::HintsLeft, 3);
-  EXPECT_EQ(TutorialState::TutorialPhase, 10);
+  EXPECT_EQ(TutorialState::TutorialPhase, LessonPhase::hintPressed);
   RunFor(3.9f);
   EXPECT_TRUE(HintShowing());
   EXPECT_TRUE(TutorialState::bTutorial);
   RunFor(0.8f);
   EXPECT_TRUE(HintGone());
   EXPECT_FALSE(TutorialState::bTutorial);
-  EXPECT_EQ(TutorialState::TutorialPhase, 100);
+  EXPECT_EQ(TutorialState::TutorialPhase, LessonPhase::over);
   EXPECT_EQ(GameData::TutorialShown, 1);
   EXPECT_EQ(engine::Settings::GetInt("TUTORIAL"), 1);
 }
@@ -159,12 +159,12 @@ TEST_F(RoomHints, ADuringTutorialHintOutsideItsLessonIsFreeAndEndsNothing) {
   engine::Settings::DeleteKey("TUTORIAL");
   Build();
   RunFor(2.1f);
-  TutorialState::TutorialPhase = 4;
+  TutorialState::TutorialPhase = LessonPhase::tapWait;
   scene->ShowHint();
   EXPECT_EQ(GameData::HintsLeft, 3);
   RunFor(3.0f);
   EXPECT_TRUE(HintGone());
   EXPECT_TRUE(TutorialState::bTutorial);
-  EXPECT_EQ(TutorialState::TutorialPhase, 4);
+  EXPECT_EQ(TutorialState::TutorialPhase, LessonPhase::tapWait);
   EXPECT_FALSE(engine::Settings::HasKey("TUTORIAL"));
 }

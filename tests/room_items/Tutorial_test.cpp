@@ -46,14 +46,15 @@ class TutorialTest : public ItemsFixture {
     StartScene();
   }
   // Starts the lesson sequence at `phase` on a tutorial whose own start made no lesson.
-  void BuildAtPhase(int phase) {
+  void BuildAtPhase(LessonPhase phase) {
     GameData::TutorialShown = 1;
     Build();
     GameData::TutorialShown = 0;
     TutorialState::TutorialPhase = phase;
     tutorial->StartCoroutine("TutorialProgress");
   }
-  int Phase() const { return TutorialState::TutorialPhase; }
+  // As its number, which the header lists beside each name, for readable failures.
+  int Phase() const { return static_cast<int>(TutorialState::TutorialPhase); }
   [[nodiscard]] std::string Hand() const { return tutorial->animPointer->currentStateName(); }
 
   Slot duster, brush;
@@ -106,7 +107,7 @@ TEST_F(TutorialTest, LessonOneRepeatsAfterFiveIdleSecondsButNotWhileTheToolIsHel
 }
 
 TEST_F(TutorialTest, LessonTwoTakesOnlyTheTapOnItsItem) {
-  BuildAtPhase(3);
+  BuildAtPhase(LessonPhase::toolDone);
   Tap({-3, -1, 0});  // before the lesson asks for it
   EXPECT_TRUE(copies.empty());
   RunUntil([&] { return Phase() == 4; }, 3);
@@ -131,7 +132,7 @@ TEST_F(TutorialTest, LessonTwoTakesOnlyTheTapOnItsItem) {
 }
 
 TEST_F(TutorialTest, LessonThreeTakesOnlyItsItemAndLessonFourOpensTheHintButton) {
-  BuildAtPhase(5);
+  BuildAtPhase(LessonPhase::tapDone);
   RunUntil([&] { return Phase() == 7; }, 9);
   ASSERT_EQ(Phase(), 7);
   EXPECT_EQ(candle->transform()->localPosition(), Vector3::Zero());  // back on its anchor after the show
@@ -151,7 +152,7 @@ TEST_F(TutorialTest, LessonThreeTakesOnlyItsItemAndLessonFourOpensTheHintButton)
   EXPECT_TRUE(tutorial->btnHints->interactable);
   EXPECT_EQ(Hand(), "tStart");
 
-  TutorialState::TutorialPhase = 10;  // the room's hint takes it from here
+  TutorialState::TutorialPhase = LessonPhase::hintPressed;  // the room's hint takes it from here
   input.step();
   EXPECT_EQ(Hand(), "tFadeOut");
 }

@@ -101,13 +101,6 @@ TEST_F(RoomSceneBuild, TutorialPointsAtRoomOnesLessons) {
   EXPECT_NE(Find("TutorialOverlay/HandPointer"), nullptr);
 }
 
-TEST_F(RoomSceneBuild, ARoomWithoutLessonItemsRecordsTheTutorialAsDone) {
-  Start({.room = 2, .tutorialDone = false});
-  EXPECT_EQ(engine::Settings::GetInt("TUTORIAL", 0), 1);
-  EXPECT_FALSE(Tutorial::bTutorial);
-  EXPECT_EQ(GameObject::FindAllByName("TutorialOverlay").size(), 0u) << "the overlay goes with the tutorial";
-}
-
 TEST_F(RoomSceneBuild, ItemTemplatesCarryPictureColliderAndItem) {
   Start();
   struct Case {

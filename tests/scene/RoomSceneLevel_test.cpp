@@ -85,17 +85,19 @@ TEST_F(RoomSceneLevel, TheTutorialEndsWithAFreeHintAndIsStoredAsDone) {
   Start({.room = 1, .tutorialDone = false});
   const auto* hint = Find("Canvas/btnHints")->GetComponent<engine::Button>();
   EXPECT_FALSE(hint->interactable) << "the hint waits for its lesson";
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == 2 && Tool(1); }, 10));
+  // A tool still flying home from the show takes no drag.
+  ASSERT_TRUE(WaitFor(
+      [] { return Tutorial::TutorialPhase == LessonPhase::toolWait && Tool(1) && !Tool(1)->bMovingBack; }, 10));
   DragTo(Tool(1)->gameObject(), At(Tutorial::Instance->F1End));
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == 4; }, 10));
+  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::tapWait; }, 10));
   Tap(Tutorial::Instance->F2Start->transform()->GetChild(0)->gameObject());
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == 7; }, 15));
+  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::dragWait; }, 15));
   DragTo(Tutorial::Instance->F3Start->transform()->GetChild(0)->gameObject(), At(Tutorial::Instance->F3End));
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == 9; }, 10));
+  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::hintWait; }, 10));
   EXPECT_TRUE(hint->interactable);
   EXPECT_EQ(TextOf("Canvas/TimeLeft/txtTimeLeft"), "4:45") << "the clock waits for the tutorial";
   PressHint();
-  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == 100; }, 6));
+  ASSERT_TRUE(WaitFor([] { return Tutorial::TutorialPhase == LessonPhase::over; }, 6));
   EXPECT_EQ(GameData::HintsLeft, 3) << "the tutorial's hint is free";
   EXPECT_EQ(engine::Settings::GetInt("TUTORIAL", 0), 1);
   EXPECT_EQ(GameData::CompletedTasks, 3);

@@ -24,7 +24,7 @@ struct ProgressFields {
   bool TestTutorial;
   int TutorialShown;
   bool bTutorial;
-  int TutorialPhase;
+  LessonPhase TutorialPhase;
 
   static ProgressFields Capture() {
     return {GameData::CurrentLevel,     GameData::LastLevel,        GameData::TimeLeft,
@@ -88,22 +88,22 @@ TEST_F(GameDataTest, RunStartsWithRoomOneOpenAndAFullFirstLevel) {
 
 TEST_F(GameDataTest, InitOnAFreshInstallTurnsTheTutorialOn) {
   GameData::bOutOfTime = true;
-  TutorialState::TutorialPhase = 4;
+  TutorialState::TutorialPhase = LessonPhase::tapWait;
   GameData::Init();
   EXPECT_EQ(GameData::TutorialShown, 0);
   EXPECT_TRUE(TutorialState::bTutorial);
-  EXPECT_EQ(TutorialState::TutorialPhase, 0);
+  EXPECT_EQ(TutorialState::TutorialPhase, LessonPhase::none);
   EXPECT_FALSE(GameData::bOutOfTime);
 }
 
 TEST_F(GameDataTest, InitWithTheTutorialStoredAsDoneKeepsItOff) {
   engine::Settings::SetInt("TUTORIAL", 1);
   TutorialState::bTutorial = true;
-  TutorialState::TutorialPhase = 3;
+  TutorialState::TutorialPhase = LessonPhase::toolDone;
   GameData::Init();
   EXPECT_EQ(GameData::TutorialShown, 1);
   EXPECT_FALSE(TutorialState::bTutorial);
-  EXPECT_EQ(TutorialState::TutorialPhase, 0);
+  EXPECT_EQ(TutorialState::TutorialPhase, LessonPhase::none);
 }
 
 TEST_F(GameDataTest, InitReadsAnOddStoredTutorialValueSafelyAndSaysSo) {

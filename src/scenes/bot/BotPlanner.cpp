@@ -22,9 +22,6 @@ using engine::Vector3;
 
 namespace {
 
-// Tutorial lessons: the phases in which the player is asked to act.
-constexpr int kToolLesson = 2, kTapLesson = 4, kDragLesson = 7, kHintLesson = 9;
-
 bool Unfinished(const Item* item) {
   if (!item || !item->enabled() || item->bTaskCompleted || item->bMovingBack || item->bRotated) return false;
   const GameObject* object = item->gameObject();
@@ -124,24 +121,24 @@ BotAction BotPlanner::Next() {
 
 BotAction BotPlanner::TutorialMove() {
   switch (Tutorial::TutorialPhase) {
-    case kToolLesson: {
+    case LessonPhase::toolWait: {
       for (Item* item : WaitingItems())
         if (item->itemActionType == ItemActionType::clean && SlotOf(*item) == 1)
           if (BotAction action = CleanMove(*item, 1); action.kind != BotAction::Kind::None) return action;
       return {};
     }
-    case kTapLesson:
-    case kDragLesson: {
+    case LessonPhase::tapWait:
+    case LessonPhase::dragWait: {
       const Tutorial* tutorial = Tutorial::Instance;
-      GameObject* anchor = tutorial ? (Tutorial::TutorialPhase == kTapLesson ? tutorial->F2Start : tutorial->F3Start)
-                                    : nullptr;
+      const bool tap = Tutorial::TutorialPhase == LessonPhase::tapWait;
+      GameObject* anchor = tutorial ? (tap ? tutorial->F2Start : tutorial->F3Start) : nullptr;
       engine::Transform* child = anchor ? anchor->transform()->GetChild(0) : nullptr;
       Item* item = child ? child->gameObject()->GetComponent<Item>() : nullptr;
       if (!Unfinished(item) || engine::Distance2D(child->localPosition(), Vector3::Zero()) > 0.01f) return {};
-      return Tutorial::TutorialPhase == kTapLesson ? TapItem(*item, "the tutorial's tap")
-                                                   : DragItem(*item, item->EndPosition->position(), "the tutorial's drag");
+      return tap ? TapItem(*item, "the tutorial's tap")
+                 : DragItem(*item, item->EndPosition->position(), "the tutorial's drag");
     }
-    case kHintLesson: {
+    case LessonPhase::hintWait: {
       GameObject* hint = GameObject::Find("btnHints");
       if (!hint) return {};
       const std::optional<Vector3> at = PressPoint(hint);
