@@ -33,6 +33,8 @@
 namespace engine {
 namespace {
 
+constexpr const char* kLogFileName = "sparkle-rooms.log";
+
 VideoConfig ConfigFor(const Options& options) {
   VideoConfig config;
   config.width = options.width;
@@ -114,6 +116,18 @@ int RunApplication(const Options& options) {
     std::printf("sparkle-rooms %s\n", SR_VERSION);
     return 0;
   }
+  // The terminal is the player's: the whole log goes to the log file, and
+  // only what may need their attention is echoed unless they ask for more.
+  Debug::SetMinimumEcho(options.verbose ? LogLevel::Info : LogLevel::Warning);
+  // A folder the player named that cannot hold their progress is refused
+  // before anything starts: playing on would silently save nothing.
+  if (!options.dataDir.empty()) {
+    if (const std::string problem = DataFolder::Use(options.dataDir); !problem.empty()) {
+      std::fprintf(stderr, "sparkle-rooms: --data-dir cannot be used: %s\n", problem.c_str());
+      return 2;
+    }
+    Debug::Log("DataFolder: using " + options.dataDir);
+  }
   if (options.seed) Random::Seed(*options.seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
 
@@ -143,16 +157,24 @@ int RunApplication(const Options& options) {
     return code;
   }
 
-  // Without a usable folder (logged) the game still runs, on defaults it never saves.
+  // Only the default folder may fall back: without it (a warning) the game
+  // still runs, on defaults it never saves.
   const std::filesystem::path fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
-  const bool usable = options.autoplay ? !fresh.empty() && DataFolder::Init(fresh) : DataFolder::Init(options.dataDir);
-  if (usable)
+  bool usable = true;
+  if (options.autoplay)
+    usable = !fresh.empty() && DataFolder::Init(fresh);
+  else if (options.dataDir.empty())
+    usable = DataFolder::Init();
+  if (usable) {
+    Debug::OpenFile(DataFolder::Folder() / kLogFileName);
     Settings::Open(DataFolder::Folder() / "settings.db");
-  else
+  } else {
     Settings::OpenInMemory();
+  }
   const int code = Play(options, *video, config);
   video->Close();
   Settings::Close();
+  Debug::CloseFile();
   if (!fresh.empty()) {
     std::error_code ec;
     std::filesystem::remove_all(fresh, ec);

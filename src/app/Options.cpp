@@ -35,6 +35,7 @@ const std::map<std::string, Flag>& Flags() {
   static const std::map<std::string, Flag> flags = {
       {"--help", {false, [](Options& o, const std::string&) { o.help = true; return std::string(); }}},
       {"--version", {false, [](Options& o, const std::string&) { o.version = true; return std::string(); }}},
+      {"--verbose", {false, [](Options& o, const std::string&) { o.verbose = true; return std::string(); }}},
       {"--headless", {false, [](Options& o, const std::string&) { o.headless = true; return std::string(); }}},
       {"--seconds", {true, [](Options& o, const std::string& v) {
          double s = 0;
@@ -168,11 +169,12 @@ std::string UsageText() {
          "A casual room-cleaning puzzle game.\n\n"
          "  --help             show this text and exit\n"
          "  --version          show the version and exit\n"
+         "  --verbose          show every log line in the terminal, not only warnings and errors\n"
          "  --headless         run without a window on a fixed 1/60 s clock (no display needed)\n"
          "  --seconds S        stop after S seconds of game time (headless default: 5)\n"
          "  --room N           start in room N (1 to 8)\n"
          "  --seed N           seed the game's random choices\n"
-         "  --data-dir DIR     keep settings and downloads in DIR\n"
+         "  --data-dir DIR     keep settings, downloads and the log (sparkle-rooms.log) in DIR\n"
          "                     (default: $XDG_DATA_HOME/sparkle-rooms or ~/.local/share/sparkle-rooms)\n"
          "  --fullscreen       start fullscreen (F11 switches while playing)\n"
          "  --windowed         start in a window (the default)\n"

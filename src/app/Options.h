@@ -16,10 +16,11 @@ struct Options {
   bool help = false;
   bool version = false;
   bool headless = false;
+  bool verbose = false;           // the terminal shows the whole log, not only warnings and errors
   std::optional<double> seconds;  // stop after this much game time
   std::optional<int> room;        // 1 to 8
   std::optional<uint64_t> seed;
-  std::string dataDir;            // empty: the XDG data folder
+  std::string dataDir;            // empty: the XDG data folder; a named one must be usable
   bool fullscreen = false;        // --fullscreen; --windowed is the default
   int width = 1280, height = 720; // window size in points (--size WxH)
   std::filesystem::path screenshot;  // write the frame at the --seconds mark as PNG and exit

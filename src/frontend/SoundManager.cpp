@@ -52,6 +52,8 @@ void SoundManager::Start() {
 
 void SoundManager::SetSound(bool enabled) {
   engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
+  // A choice the player made must survive the game being killed a moment later.
+  engine::Settings::Save();
   SetAllMuted(!enabled);
   soundOn = engine::Settings::GetInt(kSoundOnKey, enabled ? 1 : 0);
 }

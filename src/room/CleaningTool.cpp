@@ -48,6 +48,10 @@ std::array<ToolType, 3> CleaningTool::ReturnRoomTools(int room) {
 
 CleaningTool::CleaningTool() { OnRoutine("MoveBack", &CleaningTool::MoveBack); }
 
+Vector3 CleaningTool::StartWorldPosition() const {
+  return StartParent ? StartParent->TransformPoint(StartPosition) : StartPosition;
+}
+
 void CleaningTool::Start() {
   bCleaning = false;
   bDrag = false;
@@ -58,7 +62,7 @@ void CleaningTool::Start() {
     else if (toolType == ToolType::broom)
       rect->SetAnchoredPosition({48, 69});
   }
-  StartPosition = transform()->position();
+  StartPosition = transform()->localPosition();
   StartParent = transform()->parent();
   GameObject* active = GameObject::Find("ActiveTool");
   ActiveToolParent = active ? active->transform() : nullptr;
@@ -173,7 +177,7 @@ engine::Routine CleaningTool::FlyHome() {
   SetSlotLook(false);
   co_await engine::WaitForEndOfFrame{};
   co_await SteppedApproach(transform(), StartPosition, kHomeSteps, kHomeIncrement, kStepWait);
-  transform()->SetPosition(StartPosition);
+  transform()->SetLocalPosition(StartPosition);
   SetSlotLook(true);
   activeToolNo = 0;
 }
@@ -181,7 +185,9 @@ engine::Routine CleaningTool::FlyHome() {
 engine::Routine CleaningTool::CleanAndMoveBack(Vector3 poz2) {
   RoomScene::bTaskAnim = true;
   bCleaning = true;
-  co_await SteppedApproach(transform(), poz2, kCleanSteps, kCleanIncrement, kStepWait);
+  // Held in the drag parent's space, which the view refit scales with the
+  // room, so the dirt's place holds if the window changes on the way.
+  co_await SteppedApproach(transform(), InParentSpace(transform(), poz2), kCleanSteps, kCleanIncrement, kStepWait);
   co_await engine::WaitForSeconds{0.1f};
   co_await engine::WaitForEndOfFrame{};
   engine::Transform* animated = transform()->GetChild(0);

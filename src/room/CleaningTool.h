@@ -31,7 +31,10 @@ class CleaningTool : public engine::Behaviour,
   static constexpr float kCleanRadius = 0.5f;  // world units around the drop point
 
   ToolType toolType = ToolType::none;   // set by the tool's template
-  engine::Vector3 StartPosition;        // world position in the slot, taken at start
+  // The tool's place in its slot, in the slot's space (StartParent), taken
+  // at start: the slot is pinned to the screen edge and moves in the world
+  // when the window is resized, and the tool's home moves with it.
+  engine::Vector3 StartPosition;
   bool bIskoriscen = false;             // used up: no drags any more
   bool bDrag = false;                   // a drag of this tool is in progress
   engine::Transform* StartParent = nullptr;       // the slot ("Tool0<n>Mask"), taken at start
@@ -47,6 +50,8 @@ class CleaningTool : public engine::Behaviour,
   [[nodiscard]] static std::array<ToolType, 3> ReturnRoomTools(int room);
 
   CleaningTool();
+  [[nodiscard]] engine::Vector3 StartWorldPosition() const;  // StartPosition in the world, now
+
   void Start() override;   // slot placement, StartPosition, StartParent, ActiveToolParent
   void Update() override;  // time running out during a drag sends the tool home
 

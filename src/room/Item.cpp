@@ -77,6 +77,8 @@ Item::Item() {
   OnRoutine("CiscenjeJeUToku", &Item::CiscenjeJeUToku);
 }
 
+Vector3 Item::StartWorldPosition() const { return FromParentSpace(transform(), StartPosition); }
+
 void Item::Start() {
   bCleaning = false;
   if (auto* r = Renderer()) sortingOrder = r->sortingOrder;
@@ -142,6 +144,7 @@ void Item::OnBeginDrag(const engine::PointerEventData& data) {
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
   diffPos.z = 0;
+  FollowBorderMarker();
   if (auto* r = Renderer()) {
     r->sortingOrder = kDragSortingOrder;
     r->SetSortingLayerName("MOVE");
@@ -153,8 +156,17 @@ Vector3 Item::PointerAtItem(const engine::PointerEventData& data) const {
   return engine::ScreenToWorldPoint(data.position, 100) + diffPos;
 }
 
+void Item::FollowBorderMarker() {
+  if (const GameObject* marker = BorderMarker.get()) {
+    const Vector3 corner = marker->transform()->position();
+    TopBorder = corner.y;
+    LeftBorder = corner.x;
+  }
+}
+
 void Item::OnDrag(const engine::PointerEventData& data) {
   if (!bDrag || bTaskCompleted || GameData::bOutOfTime) return;
+  FollowBorderMarker();
   const Vector3 p = PointerAtItem(data);
   // Only the tool column (left) and the HUD (top) need keeping clear.
   const float x = p.x > LeftBorder ? p.x : LeftBorder;
@@ -366,7 +378,10 @@ engine::Routine Item::SnapToPosition() {
   ApplyLastTaskRule();
   co_await engine::WaitForEndOfFrame{};
   Transform* anchor = EndPosition;
-  co_await SteppedApproach(transform(), anchor->position(), kApproachSteps, kApproachIncrement, kApproachStepWait);
+  // The anchor and the item's parent lie in the same room picture, so the
+  // anchor's place in the parent's space holds through a refit of the view.
+  co_await SteppedApproach(transform(), InParentSpace(transform(), anchor->position()), kApproachSteps,
+                           kApproachIncrement, kApproachStepWait);
   transform()->SetPosition(anchor->position());
   ReportTask();
 
@@ -405,7 +420,7 @@ engine::Routine Item::MoveBack() {
   co_await engine::WaitForEndOfFrame{};
   ReleaseGlow();
   co_await SteppedApproach(transform(), StartPosition, kApproachSteps, kApproachIncrement, kApproachStepWait);
-  transform()->SetPosition(StartPosition);
+  transform()->SetLocalPosition(StartPosition);
   RestoreSorting();
   bMovingBack = false;
 }

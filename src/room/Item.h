@@ -19,6 +19,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "platform/input/ObjectRef.h"
 #include "platform/input/PointerHandlers.h"
 #include "state/ItemActionType.h"
 
@@ -44,12 +45,19 @@ class Item : public engine::Behaviour,
   float endRotation = 0;                 // degrees about z at the end place
   float endScaleFactor = 1;              // scale factor at the end place
   bool bDrag = false;                    // a drag of this item is in progress
-  engine::Vector3 StartPosition;         // world position at the start anchor; target of a return
+  // Where the item sits right after placement, in its parent's space (the
+  // start anchor's): the target of a return. Kept in the room's own space so
+  // a refit of the view for a new window size leaves it right.
+  engine::Vector3 StartPosition;
   engine::Transform* EndPosition = nullptr;  // the end anchor; an alternative once dropped there
   float SnapItemOffset = kDefaultSnapItemOffset;  // a drop nearer than this to a free anchor is taken
   engine::Vector3 diffPos;               // item minus pointer world point at drag start; z 0
   static inline float TopBorder = 0;     // largest world y of a drag
   static inline float LeftBorder = 0;    // smallest world x of a drag
+  // The "TopLeftBorder" marker the limits are read from. The HUD it is
+  // pinned to moves in the world when the window is resized, so while the
+  // marker exists every drag reads the limits from it afresh.
+  static inline engine::ObjectRef BorderMarker;
   int sortingOrder = 0;                  // the renderer's order at start; restored after a drag
   std::string itemHolder;                // object name of the holder; "" for none
   bool destroyWithItemHolder = false;    // attach to the holder once placed
@@ -62,6 +70,8 @@ class Item : public engine::Behaviour,
   bool bRotated = false;                 // the turn has started; a second tap does nothing
 
   Item();
+  [[nodiscard]] engine::Vector3 StartWorldPosition() const;  // StartPosition in the world, now
+
   void Start() override;   // clears bCleaning, records sortingOrder
   void Update() override;  // time running out during a drag sends the item home
 
@@ -102,6 +112,7 @@ class Item : public engine::Behaviour,
   void ReportTask();
   void RestoreSorting();
   void SwitchOffCollider();
+  static void FollowBorderMarker();
   [[nodiscard]] engine::Vector3 PointerAtItem(const engine::PointerEventData& data) const;
   [[nodiscard]] engine::SpriteRenderer* Renderer() const;
 };

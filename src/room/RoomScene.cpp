@@ -4,7 +4,8 @@
 // layer "HelpImageBG", each with "BG" and "Room1".."Room8" groups of anchors,
 // the tool holders "Tool01Mask".."Tool03Mask" and the marker "TopLeftBorder".
 // Missing content is logged as an error and skipped; see CreateItem for what
-// an item without its anchors becomes.
+// an item without its anchors becomes, and ForgetLeftOutPieces for what that
+// means for the items tied to it.
 #include "room/RoomScene.h"
 
 #include <string>
@@ -28,6 +29,7 @@
 #include "platform/ui/Text.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
+#include "room/ItemFromCatalogue.h"
 #include "room/ParticlesController.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
@@ -58,6 +60,11 @@ bool HasHintImage(const ItemData& record) {
     case ItemActionType::move:
     case ItemActionType::moveAndChangeSprite:
       return !record.DESTROY_WITH_I_H;  // an item that goes into its holder shows no place of its own
+    case ItemActionType::eraseSprite:
+      // A holder that things go into (an open drawer) shows itself open, so
+      // the hint points the way for what belongs in it; on the picture
+      // alone it would be a closed front.
+      return !record.ITEMS_LIST.empty();
     default:
       return false;
   }
@@ -66,10 +73,6 @@ bool HasHintImage(const ItemData& record) {
 bool HasEndPlace(ItemActionType action) {
   return action == ItemActionType::move || action == ItemActionType::moveAndChangeSprite ||
          action == ItemActionType::changeSprite;
-}
-
-float EndRotation(const ItemData& record) {
-  return record.END_ROT == ItemData::kSameAsStart ? static_cast<float>(record.START_ROT) : record.END_ROT;
 }
 
 }  // namespace
@@ -246,18 +249,29 @@ void RoomScene::CreateTools() {
 void RoomScene::CreateItems() {
   HintSprites.clear();
   // The canvases are first placed by the layout pass at the end of a frame;
-  // the drag limits and every item's StartPosition are world positions and
-  // must be read with the canvases where they will stay.
+  // the drag limits are world positions and must be read with the canvases
+  // where they stand. Drags keep following the marker, which moves when the
+  // window does.
   engine::Canvas::ForceUpdateCanvases();
   if (GameObject* border = GameObject::Find("TopLeftBorder")) {
     Item::TopBorder = border->transform()->position().y;
     Item::LeftBorder = border->transform()->position().x;
+    Item::BorderMarker = engine::ObjectRef(border);
   } else {
     Debug::LogError("RoomScene: no \"TopLeftBorder\" marker; the drag limits stay as they were");
+    Item::BorderMarker = engine::ObjectRef();
   }
 
   ItemsData::Init(selectedRoom);
-  for (const auto& [key, record] : *ItemsData::ActiveRoom) CreateItem(key, record);
+  std::vector<Item*> placed;
+  std::vector<std::string> leftOut;
+  for (const auto& [key, record] : *ItemsData::ActiveRoom) {
+    if (Item* item = CreateItem(key, record)) placed.push_back(item);
+    else leftOut.push_back(ItemNameFromKey(key));
+  }
+  // A left-out piece must not hold up the rest: nothing may wait for it or
+  // need it as a holder, or the room could only time out.
+  ForgetLeftOutPieces(placed, leftOut);
 
   FadeOutHint2();
   if (txtAllTasks) txtAllTasks->text = std::to_string(GameData::TotalTasks);
@@ -266,7 +280,7 @@ void RoomScene::CreateItems() {
 
 // An item that cannot be placed (no template, no start anchor, no end
 // anchor) is left out and not counted, so the level can still be cleared.
-void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
+Item* RoomScene::CreateItem(const std::string& key, const ItemData& record) {
   const std::string name = ItemNameFromKey(key);
   Debug::Log(name);
   const std::string itemsPath = "Items/" + RoomGroup(selectedRoom) + "/";
@@ -278,14 +292,14 @@ void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
   if (!start || (HasEndPlace(record.ACTION) && !end)) {
     Debug::LogError("RoomScene: item " + key + " left out: no anchor \"" + (start ? record.END_POS_ANCHOR : startName) +
                     "\" under ImageBG/" + RoomGroup(selectedRoom));
-    return;
+    return nullptr;
   }
   GameObject* object = engine::Resources::Instantiate(itemsPath + name);
   Item* item = object ? object->GetComponent<Item>() : nullptr;
   if (!item) {
     Debug::LogError("RoomScene: item " + key + " left out: no item template " + itemsPath + name);
     if (object) GameObject::Destroy(object);
-    return;
+    return nullptr;
   }
   ++GameData::TotalTasks;
 
@@ -295,51 +309,47 @@ void RoomScene::CreateItem(const std::string& key, const ItemData& record) {
   t->SetLocalPosition(Vector3::Zero());
   t->SetLocalScale({record.SCALE.x, record.SCALE.y, 1});
   t->Rotate(static_cast<float>(record.START_ROT));
+  ApplyCatalogueEntry(record, name, *item);
+  item->StartPosition = t->localPosition();  // the anchor's space: it stays right when the view is refitted
 
-  item->itemActionType = record.ACTION;
-  item->startRotation = static_cast<float>(record.START_ROT);
-  item->endRotation = EndRotation(record);
-  item->endScaleFactor = record.END_SCALE_FACTOR;
-  object->name = name;
-  item->itemHolder = record.ITEM_HOLDER;
-  item->destroyWithItemHolder = record.DESTROY_WITH_I_H;
-  item->DepnedentItemsList = record.ITEMS_LIST;
-  item->StartPosition = t->position();
-
-  if (HasEndPlace(record.ACTION)) {
-    item->EndPosition = end->transform();
-    std::vector<engine::Transform*> alternatives;
-    for (const std::string& part : SplitDroppingEmpty(record.END_POS_ANCHOR2)) {
-      GameObject* alternative = Anchor("ImageBG", part);
-      if (!alternative) {
-        // The alternatives pair up with PREFAB2 by position: one gap would
-        // misname every later one, so the item keeps its own place only.
-        Debug::LogError("RoomScene: item " + key + " keeps no alternative places: no anchor \"" + part + "\"");
-        alternatives.clear();
-        break;
-      }
-      alternatives.push_back(alternative->transform());
-    }
-    item->alternativeEndPositions = alternatives;
-    item->alternativePrefabsName = alternatives.empty() ? std::string() : record.PREFAB2;
-  }
-
-  if (record.ACTION == ItemActionType::clean) {
-    for (int slot = 1; slot <= 3; ++slot) {
-      if (tools[slot - 1] != record.TOOL) continue;
-      object->layer = engine::Layers::Define("Tool" + std::to_string(slot) + "Interact");
-      ++ToolActionsLeft[slot - 1];
-    }
-    start->transform()->SetPosition(start->transform()->position() + Vector3{0, 0, kCleanAnchorLift});
-  }
-
+  if (HasEndPlace(record.ACTION)) PlaceEnds(key, record, *item, end->transform());
+  if (record.ACTION == ItemActionType::clean) BindToTool(record, *object, *start->transform());
   if (HasHintImage(record)) CreateHintImage(record, name, startName, end ? end->name : std::string());
+  return item;
+}
+
+void RoomScene::PlaceEnds(const std::string& key, const ItemData& record, Item& item, engine::Transform* end) {
+  item.EndPosition = end;
+  std::vector<engine::Transform*> alternatives;
+  for (const std::string& part : SplitDroppingEmpty(record.END_POS_ANCHOR2)) {
+    GameObject* alternative = Anchor("ImageBG", part);
+    if (!alternative) {
+      // The alternatives pair up with PREFAB2 by position: one gap would
+      // misname every later one, so the item keeps its own place only.
+      Debug::LogError("RoomScene: item " + key + " keeps no alternative places: no anchor \"" + part + "\"");
+      alternatives.clear();
+      break;
+    }
+    alternatives.push_back(alternative->transform());
+  }
+  item.alternativeEndPositions = alternatives;
+  item.alternativePrefabsName = alternatives.empty() ? std::string() : record.PREFAB2;
+}
+
+void RoomScene::BindToTool(const ItemData& record, GameObject& object, engine::Transform& start) {
+  for (int slot = 1; slot <= 3; ++slot) {
+    if (tools[slot - 1] != record.TOOL) continue;
+    object.layer = engine::Layers::Define("Tool" + std::to_string(slot) + "Interact");
+    ++ToolActionsLeft[slot - 1];
+  }
+  start.SetPosition(start.position() + Vector3{0, 0, kCleanAnchorLift});
 }
 
 void RoomScene::CreateHintImage(const ItemData& record, const std::string& itemName, const std::string& startAnchor,
                                 const std::string& endAnchor) {
   const std::string hintName = TidyName(itemName);
-  const std::string anchorName = record.ACTION == ItemActionType::rotate ? startAnchor : endAnchor;
+  const bool staysPut = record.ACTION == ItemActionType::rotate || record.ACTION == ItemActionType::eraseSprite;
+  const std::string anchorName = staysPut ? startAnchor : endAnchor;
   GameObject* anchor = Anchor("HelpImageBG", anchorName);
   if (!anchor) {
     Debug::LogError("RoomScene: no hint for " + itemName + ": no anchor \"" + anchorName + "\" under HelpImageBG/" +

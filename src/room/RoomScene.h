@@ -36,6 +36,7 @@ class Image;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
+class Item;
 class MenuManager;
 class ParticlesController;
 struct ItemData;
@@ -137,8 +138,12 @@ class RoomScene : public engine::Behaviour {
   void FadeOutHint2();  // hides the hint layer at once
 
  private:
-  // Set-up pieces of CreateItems, one catalogue entry at a time.
-  void CreateItem(const std::string& key, const ItemData& record);
+  // Set-up pieces of CreateItems, one catalogue entry at a time. CreateItem
+  // places the entry's item at a start anchor and gives back nullptr (logged)
+  // when it cannot; the entry's values go in through ApplyCatalogueEntry.
+  Item* CreateItem(const std::string& key, const ItemData& record);
+  void PlaceEnds(const std::string& key, const ItemData& record, Item& item, engine::Transform* end);
+  void BindToTool(const ItemData& record, engine::GameObject& object, engine::Transform& start);
   void CreateHintImage(const ItemData& record, const std::string& itemName, const std::string& startAnchor,
                        const std::string& endAnchor);
   void AddHintRenderer(engine::GameObject* object);

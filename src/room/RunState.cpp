@@ -37,6 +37,7 @@ void RunState::Reset() {
   Item::bCleaning = false;
   Item::TopBorder = 0;
   Item::LeftBorder = 0;
+  Item::BorderMarker = {};
   CleaningTool::activeToolNo = 0;
   CleaningTool::bCleaning = false;
   MenuManager::activeMenu.clear();

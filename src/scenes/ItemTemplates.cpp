@@ -1,5 +1,6 @@
 #include "scenes/ItemTemplates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 
@@ -10,6 +11,8 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "room/Item.h"
+#include "state/ItemNames.h"
+#include "state/ItemsData.h"
 
 using engine::GameObject;
 
@@ -34,15 +37,48 @@ bool IsPlainName(const std::string& name) {
   return true;
 }
 
-engine::SpriteRenderer* AddPicture(GameObject* object, const std::string& art, int order) {
+engine::SpriteRenderer* AddPicture(GameObject* object, const std::string& art, int order, float units) {
   auto* renderer = object->AddComponent<engine::SpriteRenderer>();
-  renderer->sprite = engine::Sprite::FromArt(art, engine::Sprite::kItemUnits);
+  renderer->sprite = engine::Sprite::FromArt(art, units);
   renderer->SetSortingLayerName("Default");
   renderer->sortingOrder = order;
   return renderer;
 }
 
+// The room's catalogue when it is the one being played; templates are built
+// while the room sets up, after it made its catalogue active.
+const ItemDictionary* CatalogueOf(int room) {
+  ItemDictionary* const rooms[] = {&ItemsData::Room1, &ItemsData::Room2, &ItemsData::Room3, &ItemsData::Room4,
+                                   &ItemsData::Room5, &ItemsData::Room6, &ItemsData::Room7, &ItemsData::Room8};
+  if (room < 1 || room > 8 || ItemsData::ActiveRoom != rooms[room - 1]) return nullptr;
+  return ItemsData::ActiveRoom;
+}
+
+// An entry draws this art as its item, its tidy version or one of its alternatives.
+bool Draws(const std::string& key, const ItemData& record, const std::string& name) {
+  const std::string item = ItemNameFromKey(key);
+  if (item == name || TidyName(item) == name) return true;
+  for (const std::string& alternative : SplitDroppingEmpty(record.PREFAB2))
+    if (alternative == name) return true;
+  return false;
+}
+
 }  // namespace
+
+float ItemTemplates::PictureUnits(int room, const std::string& name) {
+  const ItemDictionary* catalogue = CatalogueOf(room);
+  float smallest = 0;  // the smallest catalogue scale the art is drawn at
+  if (catalogue) {
+    for (const auto& [key, record] : *catalogue) {
+      if (!Draws(key, record, name)) continue;
+      const float scale = std::min(record.SCALE.x, record.SCALE.y);
+      if (scale > 0 && (smallest == 0 || scale < smallest)) smallest = scale;
+    }
+  }
+  const float box = smallest * engine::Sprite::kItemUnits;
+  if (box <= 0 || box >= kMinItemBox) return engine::Sprite::kItemUnits;
+  return engine::Sprite::kItemUnits * kMinItemBox / box;
+}
 
 void ItemTemplates::Register() { engine::Resources::RegisterTemplatePrefix(kPrefix, &ItemTemplates::Build); }
 
@@ -74,14 +110,15 @@ engine::GameObject* ItemTemplates::Build(const std::string& path) {
     return nullptr;
   }
   GameObject* item = GameObject::Create(parsed->name);
-  AddPicture(item, ArtName(parsed->room, parsed->name), kItemOrder);
+  const float units = PictureUnits(parsed->room, parsed->name);
+  AddPicture(item, ArtName(parsed->room, parsed->name), kItemOrder, units);
   auto* collider = item->AddComponent<engine::BoxCollider2D>();
-  collider->size = {engine::Sprite::kItemUnits, engine::Sprite::kItemUnits};
+  collider->size = {units, units};
   item->AddComponent<Item>();
   if (parsed->name == "Chandelier") {
     GameObject* halo = GameObject::Create("Chandelier", item->transform());
     halo->transform()->SetLocalScale({kHaloScale, kHaloScale, 1});
-    AddPicture(halo, "Glow", kHaloOrder);
+    AddPicture(halo, "Glow", kHaloOrder, units);
   }
   return item;
 }

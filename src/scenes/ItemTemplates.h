@@ -1,8 +1,12 @@
 // ItemTemplates: the object templates "Items/Room<N>/<name>" the room
 // builds its items and hint images from. One template per art name: an
 // object named after the item with a sprite renderer of the item's picture
-// (1.28 local units a side, sorting layer "Default", order 1), a box
-// collider covering the picture and an Item behaviour. A few items are
+// (sorting layer "Default", order 1), a box collider covering the picture
+// and an Item behaviour. The picture is 1.28 local units a side, grown for
+// an item whose catalogue scale would draw it too small to read or to grab
+// with a finger: every item's picture box is at least kMinItemBox canvas
+// units across (a 44-point drawing, with the art's margin, on the 1280 x
+// 720 screen). Its tidy version and hint image grow with it. A few items are
 // drawn differently in one room; their picture is the art "Room<N>/<name>"
 // (the art manifest's per-room entries). The chandelier carries a first
 // child "Chandelier", the halo of its light, which the hint layer shows with it.
@@ -21,7 +25,12 @@ class ItemTemplates {
  public:
   ItemTemplates() = delete;
 
-  static constexpr int kItemOrder = 1;  // in front of the room picture and the glow
+  static constexpr int kItemOrder = 1;      // in front of the room picture and the glow
+  static constexpr float kMinItemBox = 64;  // canvas units, at the picture's own size
+
+  // Local units of the picture side for an item of that room: kItemUnits,
+  // or more for an item the active room's catalogue scales below kMinItemBox.
+  [[nodiscard]] static float PictureUnits(int room, const std::string& name);
 
   static void Register();  // the "Items/Room" family of template paths
 

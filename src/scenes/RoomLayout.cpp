@@ -98,6 +98,10 @@ std::optional<RoomLayout> Read(const JsonNode& doc, int room, std::string& error
     }
     layout.anchors.emplace_back(name, *point);
   }
+  if (layout.anchors.empty()) {
+    error = "no anchor can be used, so nothing could be placed";
+    return std::nullopt;
+  }
   if (doc.Has("bin")) {
     const std::optional<Vector2> point = Pair(doc["bin"]);
     if (point && Inside(*point, layout.size)) layout.bin = point;

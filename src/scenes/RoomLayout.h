@@ -10,9 +10,9 @@
 // The folder is looked for next to the program, one level up, in the source
 // tree the build folder sits in, and in an installed share/ folder, unless a
 // test or the app sets it. Depends on the engine log and engine::Json.
-// Limits: a file that is missing or broken gives no layout (and an error
-// line); a bad anchor entry is left out with a warning, and of an anchor
-// named twice the first point is kept.
+// Limits: a file that is missing or broken, or has no usable anchor, gives
+// no layout (and an error line); a bad anchor entry is left out with a
+// warning, and of an anchor named twice the first point is kept.
 #pragma once
 #include <filesystem>
 #include <optional>

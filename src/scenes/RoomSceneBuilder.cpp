@@ -1,9 +1,12 @@
 // RoomSceneBuilder, first part: the order of the build, the camera with the
-// room's behaviours, the particle bursts and the wiring of every field.
+// room's behaviours, the particle bursts and the wiring of every field. A
+// room whose layout cannot be used is not built: the map is loaded instead.
 #include "scenes/RoomSceneBuilder.h"
 
 #include "frontend/MenuManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
@@ -61,6 +64,14 @@ void RoomSceneBuilder::Build() {
   parts.room = RoomScene::selectedRoom;
   if (!RoomScene::RoomPictureOffset(parts.room, parts.pictureOffset)) parts.pictureOffset = 0;
   parts.layout = RoomLayout::Load(parts.room);
+  // Without its anchors a room has nothing to place and nothing to clear:
+  // an empty level that could only time out. The player goes back to choose.
+  if (!parts.layout) {
+    engine::Debug::LogError("RoomSceneBuilder: room " + std::to_string(parts.room) +
+                            " has no usable layout; back to the map");
+    engine::SceneManager::LoadScene("Map");
+    return;
+  }
 
   BuildCamera(parts);
   BuildPicture(parts);

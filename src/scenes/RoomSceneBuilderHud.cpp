@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
+#include "platform/core/Screen.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "room/Glow.h"
+#include "room/RoomScene.h"
 #include "scenes/RoomAnimations.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
@@ -145,8 +147,11 @@ void RoomSceneBuilder::BuildTools(Parts& parts) {
 
   Vector2 binAnchor = kBottomRight, binOffset = kBinFromCorner;
   if (parts.layout && parts.layout->bin) {
+    // The room fits its picture to the screen by this factor about the
+    // middle; the bin stands on the picture, so it takes the same factor.
+    const float fit = RoomScene::ScreenFitFactor(engine::Screen::width(), engine::Screen::height());
     binAnchor = {0.5f, 0.5f};
-    binOffset = parts.layout->CanvasPoint(*parts.layout->bin, parts.pictureOffset);
+    binOffset = parts.layout->CanvasPoint(*parts.layout->bin, parts.pictureOffset) * fit;
   }
   GameObject* bin = UiFactory::Pinned(root, "Bin", binAnchor, binOffset, {kBinSize, kBinSize})->gameObject();
   UiFactory::AddImage(bin, "Bin")->raycastTarget = false;  // items are dropped on it, not pressed

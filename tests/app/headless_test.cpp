@@ -3,8 +3,10 @@
 // entry, the stop time, the settings store, the quit message).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "app/Application.h"
 #include "app/GameEntry.h"
@@ -168,4 +170,47 @@ TEST_F(HeadlessApp, RunsWithoutAGameEntry) {
   o.seconds = 0.5;
   EXPECT_EQ(RunApplication(o), 0);
   EXPECT_TRUE(Debug::Contains("no game is registered", LogLevel::Warning));
+}
+
+TEST_F(HeadlessApp, ANamedDataFolderThatCannotBeUsedIsOneLineAndExitTwo) {
+  std::ofstream(dataDir.string() + "-file") << "not a folder";
+  for (const std::string& folder : {std::string("/proc/nope"), dataDir.string() + "-file"}) {
+    SCOPED_TRACE(folder);
+    g_run = {};
+    Options o = Headless();
+    o.dataDir = folder;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApplication(o), 2);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(terminal.begin(), terminal.end(), '\n'), 1) << terminal;
+    EXPECT_NE(terminal.find("--data-dir cannot be used"), std::string::npos) << terminal;
+    EXPECT_EQ(g_run.frames, 0);
+  }
+  std::filesystem::remove(dataDir.string() + "-file");
+}
+
+TEST_F(HeadlessApp, TheTerminalShowsWarningsUnlessVerboseAndTheLogFileHoldsEverything) {
+  SetGameEntry([](const Options&) {
+    Debug::Log("entry information");
+    Debug::LogWarning("entry warning");
+  });
+  Debug::SetEcho(true);
+  for (const bool verbose : {false, true}) {
+    SCOPED_TRACE(verbose ? "verbose" : "quiet");
+    Options o = Headless();
+    o.seconds = 0.1;
+    o.verbose = verbose;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApplication(o), 0);
+    const std::string terminal = testing::internal::GetCapturedStderr();
+    EXPECT_NE(terminal.find("WARNING: entry warning"), std::string::npos);
+    EXPECT_EQ(terminal.find("INFO: entry information") != std::string::npos, verbose) << terminal;
+
+    std::ifstream in(dataDir / "sparkle-rooms.log");
+    const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(file.find("INFO: DataFolder: using"), std::string::npos);  // logged before the file opened
+    EXPECT_NE(file.find("INFO: entry information"), std::string::npos);
+    EXPECT_NE(file.find("WARNING: entry warning"), std::string::npos);
+  }
+  Debug::SetMinimumEcho(LogLevel::Info);
 }

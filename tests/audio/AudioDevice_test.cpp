@@ -130,6 +130,24 @@ TEST_F(DeviceTest, SdlWithoutASoundCardWarnsOnceAndKeepsTime) {
   });
 }
 
+// Whatever the machine has, the sound libraries' own output never reaches
+// the terminal; a machine without a card gets our one warning.
+TEST_F(DeviceTest, SdlProbingTheCardPrintsNothingOfItsOwn) {
+  for (const char* driver : {"alsa", "pulseaudio", "no-such-driver"}) {
+    SCOPED_TRACE(driver);
+    Debug::ClearLines();
+    WithSdlDriver(driver, [&] {
+      SdlAudioDevice device;
+      testing::internal::CaptureStderr();
+      device.Open(mixer);
+      const std::string terminal = testing::internal::GetCapturedStderr();
+      EXPECT_EQ(terminal, "");
+      EXPECT_EQ(Warnings(), device.isAudible() ? 0 : 1);
+      device.Close();
+    });
+  }
+}
+
 TEST_F(DeviceTest, SdlPlaysOnItsOwnThread) {
   WithSdlDriver("dummy", [&] {
     SdlAudioDevice device;

@@ -1,6 +1,11 @@
 // SoundManager: the stored switch, muting every source, which effects may
 // start, the delayed pop-up sound, the music fade and the singleton lookup.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <functional>
 #include <memory>
@@ -128,6 +133,34 @@ TEST_F(SoundManagerTest, SetSoundMutesEverySourceAndTheMusicCarriesOn) {
   for (auto* s : sources) EXPECT_FALSE(s->mute());
   EXPECT_TRUE(manager->gameplayMusic->isPlaying());
   EXPECT_GT(manager->gameplayMusic->timeSamples(), before);  // not back at the start
+}
+
+// A child process flips the switch and dies without closing the store, as a
+// killed game would: the choice must already be in the file.
+TEST_F(SoundManagerTest, SetSoundIsOnDiskWhenItReturns) {
+  std::string pattern = (std::filesystem::temp_directory_path() / "sr-sound-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  const std::filesystem::path store = std::filesystem::path(pattern) / "settings.db";
+  MakeManager();
+  Run(1);
+  for (const bool enabled : {false, true, false}) {
+    SCOPED_TRACE(enabled ? "on" : "off");
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Settings::Open(store);
+      manager->SetSound(enabled);
+      _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_TRUE(Settings::Open(store));
+    EXPECT_EQ(Settings::GetInt("SoundOn", -1), enabled ? 1 : 0);
+    Settings::OpenInMemory();
+  }
+  Settings::OpenInMemory();
+  std::filesystem::remove_all(pattern);
 }
 
 TEST_F(SoundManagerTest, EffectsStartOnlyWithAClipAndSoundOn) {

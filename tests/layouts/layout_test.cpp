@@ -1,19 +1,18 @@
-// The eight room layouts (assets/layouts/room<N>.json) and pictures
-// (assets/art/rooms/Room<N>.svg) against the room catalogues: every anchor an
-// item names is laid out and no other, each lies where neither the tools
-// column, the top bar nor the bin covers it, start places of different items
-// keep apart, and every end place leaves a free spot for a drop. The rules
-// are plain functions, so a small made-up room shows that each one can fail.
-// Reads the files from the source tree (SR_SOURCE_DIR).
+// The eight room layouts (assets/layouts/room<N>.json), read by the game's
+// own reader, and pictures (assets/art/rooms/Room<N>.svg) against the room
+// catalogues: every anchor an item names is laid out and no other, start
+// places of different items keep apart, and every end place leaves a free
+// spot for a drop. The rules are plain functions, so a small made-up room
+// shows that each one can fail. Where the HUD lies is checked through the
+// real builder (StartAnchors_test.cpp). Reads the files from the source tree
+// (SR_SOURCE_DIR).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <regex>
 #include <set>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "scenes/RoomLayout.h"
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 
@@ -32,8 +32,6 @@ struct Point {
 using Anchors = std::map<std::string, Point>;
 using Problems = std::vector<std::string>;
 
-// How far the scene moves each room's picture up (canvas units), rooms 1 to 8.
-constexpr std::array<int, 8> kYOffset = {-50, -20, -30, 58, 0, -30, -40, 58};
 // A dropped item snaps within 1.13 world units (~81 canvas units), so an end
 // place needs that much room free of other items' start places.
 constexpr double kEndClearance = 80;
@@ -61,21 +59,6 @@ Problems MissingOrExtraAnchors(const ItemDictionary& room, const Anchors& anchor
     if (!anchors.contains(a)) out.push_back("missing " + a);
   for (const auto& [a, p] : anchors)
     if (!named.contains(a)) out.push_back("extra " + a);
-  return out;
-}
-
-// The tools column covers the picture left of x 110, the top bar everything
-// above y 130 (moved with the picture), the bin the bottom-right corner.
-bool InBinCorner(Point p, int yOffset) { return p.x > 1130 && p.y > 690 + yOffset; }
-
-Problems AnchorsOutsideSafeZone(const Anchors& anchors, int yOffset) {
-  Problems out;
-  for (const auto& [a, p] : anchors) {
-    if (p.x < 110 || p.x > 1240 || p.y < 130 + yOffset || p.y > 760 + yOffset)
-      out.push_back(a + " outside");
-    else if (InBinCorner(p, yOffset))
-      out.push_back(a + " in the bin corner");
-  }
   return out;
 }
 
@@ -117,45 +100,25 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-struct Layout {
-  int room = 0;
-  std::string picture;
-  std::vector<int> size;
-  Anchors anchors;
-  std::optional<Point> bin;
-};
-
-Point ReadPoint(const nlohmann::json& value) { return {value.at(0).get<double>(), value.at(1).get<double>()}; }
-
-// Throws (and so fails the test that reads it) when the file is missing or malformed.
-Layout ReadLayout(int room) {
-  const std::string path = std::string(SR_SOURCE_DIR) + "/assets/layouts/room" + std::to_string(room) + ".json";
-  const nlohmann::json doc = nlohmann::json::parse(ReadFile(path));
-  Layout layout;
-  layout.room = doc.at("room").get<int>();
-  layout.picture = doc.at("picture").get<std::string>();
-  layout.size = doc.at("size").get<std::vector<int>>();
-  for (const auto& [name, value] : doc.at("anchors").items()) layout.anchors[name] = ReadPoint(value);
-  if (doc.contains("bin")) layout.bin = ReadPoint(doc.at("bin"));
-  return layout;
-}
-
-class RoomLayout : public ::testing::TestWithParam<int> {
+class RoomLayoutFile : public ::testing::TestWithParam<int> {
  protected:
   void SetUp() override {
     ItemsData::Init(GetParam());
-    ASSERT_NO_THROW(layout_ = ReadLayout(GetParam()));
+    RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
+    layout_ = RoomLayout::Load(GetParam());
+    ASSERT_TRUE(layout_.has_value()) << "the game cannot use room" << GetParam() << ".json";
+    for (const auto& [name, point] : layout_->anchors) anchors_[name] = {point.x, point.y};
   }
   [[nodiscard]] const ItemDictionary& Room() const { return *ItemsData::ActiveRoom; }
-  [[nodiscard]] int YOffset() const { return kYOffset.at(static_cast<std::size_t>(GetParam() - 1)); }
-  Layout layout_;
+  std::optional<RoomLayout> layout_;
+  Anchors anchors_;
 };
 
-TEST_P(RoomLayout, NamesItsRoomAndAPictureTheGameCanDraw) {
+TEST_P(RoomLayoutFile, NamesItsRoomAndAPictureTheGameCanDraw) {
   const std::string name = "Room" + std::to_string(GetParam());
-  EXPECT_EQ(layout_.room, GetParam());
-  EXPECT_EQ(layout_.picture, name);
-  EXPECT_EQ(layout_.size, (std::vector<int>{1280, 840}));
+  EXPECT_EQ(layout_->room, GetParam());
+  EXPECT_EQ(layout_->picture, name);
+  EXPECT_EQ(layout_->size, (engine::Vector2{1280, 840}));
 
   const std::string svg = ReadFile(std::string(SR_SOURCE_DIR) + "/assets/art/rooms/" + name + ".svg");
   ASSERT_FALSE(svg.empty()) << name << ".svg is missing";
@@ -169,26 +132,19 @@ TEST_P(RoomLayout, NamesItsRoomAndAPictureTheGameCanDraw) {
     EXPECT_TRUE(drawable.contains((*it)[1].str())) << "<" << (*it)[1].str() << "> in " << name << ".svg";
 }
 
-TEST_P(RoomLayout, LaysOutEveryAnchorOfTheCatalogueAndNoOther) {
-  EXPECT_EQ(MissingOrExtraAnchors(Room(), layout_.anchors), Problems{});
+TEST_P(RoomLayoutFile, LaysOutEveryAnchorOfTheCatalogueAndNoOther) {
+  EXPECT_EQ(MissingOrExtraAnchors(Room(), anchors_), Problems{});
 }
 
-TEST_P(RoomLayout, KeepsEveryAnchorClearOfTheToolsTheTopBarAndTheBin) {
-  EXPECT_EQ(AnchorsOutsideSafeZone(layout_.anchors, YOffset()), Problems{});
-  if (layout_.bin) {
-    EXPECT_TRUE(InBinCorner(*layout_.bin, YOffset()));
-  }
+TEST_P(RoomLayoutFile, KeepsStartPlacesOfDifferentItemsApart) {
+  EXPECT_EQ(StartsTooClose(Room(), anchors_), Problems{});
 }
 
-TEST_P(RoomLayout, KeepsStartPlacesOfDifferentItemsApart) {
-  EXPECT_EQ(StartsTooClose(Room(), layout_.anchors), Problems{});
+TEST_P(RoomLayoutFile, LeavesEveryEndPlaceFreeOfOtherItemsStarts) {
+  EXPECT_EQ(EndsCrowded(Room(), anchors_), Problems{});
 }
 
-TEST_P(RoomLayout, LeavesEveryEndPlaceFreeOfOtherItemsStarts) {
-  EXPECT_EQ(EndsCrowded(Room(), layout_.anchors), Problems{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomLayout, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomLayoutFile, ::testing::Range(1, 9),
                          [](const auto& info) { return "Room" + std::to_string(info.param); });
 
 // A made-up room with one fault per rule, and the exceptions the rules allow.
@@ -213,9 +169,6 @@ TEST(LayoutRules, ReportEachFaultAndAllowHoldersAndCrossedPairs) {
   crowded["A6"] = {720, 360};  // the stain now lies 52 from the sock's place on the drawer
   EXPECT_EQ(EndsCrowded(room, crowded), (Problems{"E1 A6"}));
 
-  const Anchors edges = {{"A1", {109, 400}}, {"A2", {1240, 400}}, {"A3", {600, 129 + 58}},
-                         {"A4", {600, 761 + 58}}, {"A5", {1131, 691 + 58}}, {"A6", {1131, 690 + 58}}};
-  EXPECT_EQ(AnchorsOutsideSafeZone(edges, 58), (Problems{"A1 outside", "A3 outside", "A4 outside", "A5 in the bin corner"}));
 }
 
 }  // namespace

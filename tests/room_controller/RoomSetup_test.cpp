@@ -103,7 +103,7 @@ TEST_F(RoomSetup, ItemsCarryTheirCatalogueValues) {
   EXPECT_TRUE(benkica->destroyWithItemHolder);
   EXPECT_FLOAT_EQ(benkica->endScaleFactor, 0.7f);
   EXPECT_EQ(benkica->EndPosition, Under("ImageBG/Room1/E4")->transform());
-  EXPECT_EQ(benkica->StartPosition, benkica->transform()->position());
+  EXPECT_EQ(benkica->StartPosition, Vector3::Zero()) << "kept in its start anchor's space";
   EXPECT_EQ(benkica->itemActionType, ItemActionType::move);
 }
 
@@ -132,8 +132,10 @@ TEST_F(RoomSetup, HintImagesShowPlacesAndTurnsOnly) {
     const char* anchor;
     float angle;
   };
-  // Turned items at their start anchor, placed and changed ones at their end anchor, tidy names.
+  // Turned items and the drawer (open, for what goes into it) at their start
+  // anchor, placed and changed ones at their end anchor, tidy names.
   const Hint expected[] = {
+      {"HLP_Drawer", "A11", 90},
       {"HLP_Pillow_B", "E2", 0.01f},   {"HLP_Knob_B", "E5", 0.01f},    {"HLP_Blanket_B", "E7", 0.01f},
       {"HLP_LampShade_B", "E9", -90},  {"HLP_Candle", "E8", 0.01f},    {"HLP_Picture1", "A15", 0.01f},
       {"HLP_Picture2", "A16", 0.01f},  {"HLP_Picture3", "A14", 0.01f}, {"HLP_Rocket", "E12", 90},
@@ -157,8 +159,8 @@ TEST_F(RoomSetup, HintImagesShowPlacesAndTurnsOnly) {
     EXPECT_FALSE(hint->GetComponent<engine::Collider2D>()->enabled);
     EXPECT_FALSE(hint->GetComponent<Item>()->enabled());
   }
-  // Dirt, the drawer and what goes into the drawer have no hint.
-  for (const char* none : {"HLP_Cobweb", "HLP_Stain", "HLP_Dirt", "HLP_Drawer", "HLP_Sweater", "HLP_Sock1"})
+  // Dirt and what goes into the drawer have no hint.
+  for (const char* none : {"HLP_Cobweb", "HLP_Stain", "HLP_Dirt", "HLP_Sweater", "HLP_Sock1"})
     EXPECT_TRUE(GameObject::FindAllByName(none).empty()) << none;
   EXPECT_FALSE(helpImageBG->activeSelf());
   EXPECT_EQ(scene->HintBg->alpha, 0);
@@ -230,7 +232,7 @@ TEST_F(RoomSetup, MissingContentIsLoggedAndLeftOut) {
   EXPECT_EQ(GameData::TotalTasks, 22);
   EXPECT_EQ(scene->txtAllTasks->text, "22");
   EXPECT_EQ(imageBG->GetComponentsInChildren<Item>().size(), 22u);
-  EXPECT_EQ(scene->HintSprites.size(), 9u);  // no hint for the candle, the knob or the picture frame
+  EXPECT_EQ(scene->HintSprites.size(), 10u);  // no hint for the candle, the knob or the picture frame
   EXPECT_NE(RoomItem(imageBG, "PictureFrame", "A13"), nullptr);  // the item itself is there
   EXPECT_TRUE(engine::Debug::Contains("item Candle left out", engine::LogLevel::Error));
   EXPECT_TRUE(engine::Debug::Contains("item Knob_A left out", engine::LogLevel::Error));

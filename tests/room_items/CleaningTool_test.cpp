@@ -39,7 +39,7 @@ TEST_F(CleaningToolTest, EachCleanedDirtCostsAUseAndASpentToolShowsInactiveOnceH
   Dirt("Cobweb", {4, -2, 0}, 1);
   RoomScene::ToolActionsLeft = {2, 0, 0};
   StartScene();
-  const Vector3 home = duster.tool->StartPosition;
+  const Vector3 home = duster.tool->StartWorldPosition();
   EXPECT_EQ(duster.tool->transform()->localPosition(), Vector3::Zero());
   EXPECT_EQ(duster.tool->StartParent, duster.mask->transform());
 
@@ -92,7 +92,7 @@ TEST_F(CleaningToolTest, DirtOfAnotherToolIsRefused) {
   Item* stain = Dirt("Stain", {1, 0, 0}, 3);
   RoomScene::ToolActionsLeft = {0, 1, 1};
   StartScene();
-  const Vector3 home = brush.tool->StartPosition;
+  const Vector3 home = brush.tool->StartWorldPosition();
   DragTo(home, {1, 0, 0});
   EXPECT_TRUE(ErrorSounded());
   EXPECT_EQ(RoomScene::ToolActionsLeft[1], 1);
@@ -139,9 +139,9 @@ TEST_F(CleaningToolTest, WhileOneToolIsAwayNoOtherToolOrItemReacts) {
   Item* picture = MakeItem("Picture1", ItemActionType::rotate, Anchor("A15", {3, -2, 0}));
   RoomScene::ToolActionsLeft = {1, 1, 0};
   StartScene();
-  const Vector3 brushHome = brush.tool->StartPosition;
+  const Vector3 brushHome = brush.tool->StartWorldPosition();
 
-  DragTo(duster.tool->StartPosition, {0, 2, 0});
+  DragTo(duster.tool->StartWorldPosition(), {0, 2, 0});
   EXPECT_EQ(CleaningTool::activeToolNo, 1);
   DragTo(brushHome, {2, 0, 0});
   EXPECT_EQ(brush.tool->transform()->position(), brushHome);

@@ -58,6 +58,39 @@ TEST_F(ItemTest, ADropSnapsOnlyNearerThanTheSnapDistance) {
   }
 }
 
+// The rule at its exact edge: a drop measured at 1.13 world units from the
+// anchor is refused, one a float step nearer snaps. The item is carried by
+// the real pointer; the anchor is then set where the measured distance is
+// exactly the one wanted.
+TEST_F(ItemTest, TheSnapDistanceEndsExactlyAtItsValue) {
+  for (const bool nearer : {false, true}) {
+    SCOPED_TRACE(nearer ? "a step nearer" : "exactly 1.13");
+    const float wanted = nearer ? std::nextafter(1.13f, 0.0f) : 1.13f;
+    GameObject* start = Anchor("A1", {-4, -2, 0});
+    GameObject* end = Anchor("E1", {2, 1, 0});
+    Item* item = MakeItem("Candle", ItemActionType::move, start, end->transform());
+    input.step();
+    const engine::Vector2 down = sr_test::InputDriver::ToScreen({-4, -2, 0});
+    const engine::Vector2 held = sr_test::InputDriver::ToScreen({0, 1, 0});
+    input.press(down);
+    input.move(sr_test::InputDriver::ToScreen({-4 + kNudge, -2, 0}));
+    input.move(held);
+    const Vector3 at = item->transform()->position();
+    float x = at.x + wanted;
+    for (int tries = 0; tries < 64 && at.x - x != -wanted; ++tries) x = std::nextafter(x, at.x - x < -wanted ? at.x : 10.0f);
+    end->transform()->SetPosition({x, at.y, at.z});
+    ASSERT_EQ(engine::Distance(at, end->transform()->position()), wanted);
+
+    input.release(held);
+    Run(0.6f);
+    EXPECT_EQ(item->transform()->parent() == end->transform(), nearer);
+    EXPECT_EQ(ErrorSounded(), !nearer);
+    GameObject::Destroy(start);
+    GameObject::Destroy(end);
+    input.step();
+  }
+}
+
 TEST_F(ItemTest, ARightDropIsRefusedWhenTheAnchorIsTakenOrTheHolderMissing) {
   struct Case {
     const char* what;

@@ -152,7 +152,7 @@ class ItemsFixture : public ::testing::Test {
     o->transform()->SetParent(startAnchor->transform(), false);
     Item* item = o->GetComponent<Item>();
     item->itemActionType = type;
-    item->StartPosition = o->transform()->position();
+    item->StartPosition = o->transform()->localPosition();
     item->EndPosition = end;
     return item;
   }

@@ -74,7 +74,7 @@ TEST_F(TutorialTest, LessonOneRepeatsAfterFiveIdleSecondsButNotWhileTheToolIsHel
   RunUntil([&] { return Phase() == 2; }, 3);
   ASSERT_EQ(Phase(), 2);
   Run(0.6f);
-  const Vector3 home = duster.tool->StartPosition;
+  const Vector3 home = duster.tool->StartWorldPosition();
   EXPECT_EQ(duster.tool->transform()->position(), home);  // flown home after the demonstration
 
   // Doing nothing: the demonstration comes back 5 s after it ended.
@@ -85,7 +85,7 @@ TEST_F(TutorialTest, LessonOneRepeatsAfterFiveIdleSecondsButNotWhileTheToolIsHel
   Run(0.6f);
 
   // Another tool is refused; holding tool 1 for 10 s keeps the lesson waiting.
-  DragTo(brush.tool->StartPosition, {2, 2, 0});
+  DragTo(brush.tool->StartWorldPosition(), {2, 2, 0});
   EXPECT_EQ(RoomScene::ToolActionsLeft[1], 1);
   input.press(sr_test::InputDriver::ToScreen(home));
   input.move(sr_test::InputDriver::ToScreen(home + Vector3{1, 0, 0}));

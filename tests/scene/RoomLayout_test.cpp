@@ -41,6 +41,8 @@ TEST(RoomLayout, UnusableFilesSayWhy) {
       {R"({ "room": 3, "picture": "../Room3", "size": [1280, 840], "anchors": {} })", 3, "\"picture\""},
       {R"({ "room": 3, "picture": "Room3", "size": [0, 840], "anchors": {} })", 3, "\"size\""},
       {R"({ "room": 3, "picture": "Room3", "size": [1280, 840] })", 3, "\"anchors\""},
+      {R"({ "room": 3, "picture": "Room3", "size": [1280, 840], "anchors": {} })", 3, "no anchor can be used"},
+      {R"({ "room": 3, "picture": "Room3", "size": [1280, 840], "anchors": { "B1": [1, 1] } })", 3, "no anchor can be used"},
       {"{ \"room\": 3,\n \"picture\": \"Room3\" ", 3, "at line 2"},
       {R"({ "room": 3 } trailing)", 3, "unexpected text after the end"},
       {R"([1, 2])", 3, "not a JSON object"},

@@ -113,7 +113,7 @@ TEST_F(RoomSceneBuild, ItemTemplatesCarryPictureColliderAndItem) {
     ASSERT_NE(made, nullptr) << c.path;
     EXPECT_EQ(made->GetComponent<engine::SpriteRenderer>()->sprite.art, c.art);
     EXPECT_EQ(made->GetComponent<engine::SpriteRenderer>()->sortingOrder, 1);
-    EXPECT_EQ(made->GetComponent<engine::BoxCollider2D>()->size, (engine::Vector2{1.28f, 1.28f}));
+    EXPECT_EQ(made->GetComponent<engine::BoxCollider2D>()->size, made->GetComponent<engine::SpriteRenderer>()->sprite.size);
     EXPECT_NE(made->GetComponent<Item>(), nullptr);
     GameObject::Destroy(made);
   }

@@ -7,6 +7,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,7 @@ struct RoomOptions {
   int room = 1;
   bool tutorialDone = true;
   engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill;
+  std::filesystem::path layouts{};  // empty: the repository's room layouts
 };
 
 class RoomSceneFixture : public ::testing::Test {
@@ -64,18 +66,22 @@ class RoomSceneFixture : public ::testing::Test {
 
   // Starts the game in a room and lets its 2 s start wait run out.
   void Start(const RoomOptions& options = {}) {
+    Launch(options);
+    Wait(2.1f);
+    ASSERT_FALSE(RoomScene::bPause) << "the room should be running after its start wait";
+  }
+  // Starts the game as the app does, asking for the room's scene, and nothing more.
+  void Launch(const RoomOptions& options) {
     engine::Settings::OpenInMemory();
     if (options.tutorialDone) engine::Settings::SetInt("TUTORIAL", 1);
     RunState::Reset();
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
-    RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
+    RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);
     engine::Random::Seed(7);
     game_ = std::make_unique<sr_test::EngineWorld>();
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     input_->pointerId = 1;
     GameSetup::Start(options.room, false);
-    Wait(2.1f);
-    ASSERT_FALSE(RoomScene::bPause) << "the room should be running after its start wait";
   }
 
   void Wait(float seconds) {

@@ -88,7 +88,7 @@ TEST_F(RoomScenePlay, RubbishGoesIntoTheBinAndNowhereElse) {
   DragTo(rubbish->gameObject(), {0, 0, 0});
   Wait(0.5f);
   ASSERT_NE(ref.get(), nullptr);
-  EXPECT_EQ(Distance(At(rubbish->gameObject()), rubbish->StartPosition), 0.0f);
+  EXPECT_EQ(Distance(At(rubbish->gameObject()), rubbish->StartWorldPosition()), 0.0f);
   DragTo(rubbish->gameObject(), At("Canvas/Bin"));
   Wait(1);
   EXPECT_EQ(ref.get(), nullptr);

@@ -57,8 +57,28 @@ TEST_F(DataFolderTest, InitCreatesTheFolderOrSaysWhyNot) {
 
   WriteBytes(folder / "plain-file", "x");
   EXPECT_FALSE(DataFolder::Init(folder / "plain-file" / "sub"));
-  EXPECT_TRUE(Debug::Contains("DataFolder: cannot create", LogLevel::Error));
+  EXPECT_TRUE(Debug::Contains("DataFolder: cannot create", LogLevel::Warning));
   EXPECT_FALSE(DataFolder::WriteFile("x.json", "{}"));
+}
+
+TEST_F(DataFolderTest, UseSaysWhyAFolderCannotBeUsedAndLogsNothing) {
+  Debug::ClearLines();
+  WriteBytes(folder / "plain-file", "x");
+  const struct {
+    std::filesystem::path folder;
+    const char* why;
+  } unusable[] = {
+      {"/proc/nope", "cannot create /proc/nope"},
+      {folder / "plain-file", "is not a folder"},
+      {folder / "plain-file" / "sub", "cannot create"},
+  };
+  for (const auto& bad : unusable) {
+    SCOPED_TRACE(bad.folder.string());
+    EXPECT_NE(DataFolder::Use(bad.folder).find(bad.why), std::string::npos);
+  }
+  EXPECT_TRUE(Debug::Lines().empty());
+  EXPECT_EQ(DataFolder::Use(folder / "fine"), "");
+  EXPECT_TRUE(DataFolder::WriteFile("x.json", "{}"));
 }
 
 TEST_F(DataFolderTest, OnlyPlainNamesArePaths) {

@@ -1,9 +1,13 @@
 // Settings: values survive Close/Open, type changes and deletions reach the
-// file, a failed save keeps memory, and every kind of bad file is moved aside
-// while the game goes on from defaults with a store it can save again.
+// file, a failed save keeps memory, and every kind of damaged file is moved
+// aside while the game goes on from defaults with a store it can save again.
+// A busy or forbidden store is never moved, and a bad value costs one key.
 #include "platform/storage/Settings.h"
 
 #include <sqlite3.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <functional>
@@ -161,7 +165,6 @@ TEST_F(SettingsTest, FailedSaveKeepsValuesAndRetries) {
 struct BadStore {
   const char* name;
   std::function<void(const std::filesystem::path&)> make;
-  bool keepsBytes;  // the moved-aside file is byte for byte the bad one
 };
 
 void WriteGoodStore(const std::filesystem::path& file, int keys) {
@@ -177,38 +180,22 @@ void Overwrite(const std::filesystem::path& file, std::streamoff at, const std::
 }
 
 const BadStore kBadStores[] = {
-    {"plain text", [](const auto& f) { std::ofstream(f) << "this is not a database\n"; }, true},
+    {"plain text", [](const auto& f) { std::ofstream(f) << "this is not a database\n"; }},
     {"magic then garbage",
-     [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string("SQLite format 3\0", 16) << std::string(4080, '\xAB'); },
-     true},
+     [](const auto& f) { std::ofstream(f, std::ios::binary) << std::string("SQLite format 3\0", 16) << std::string(4080, '\xAB'); }},
     {"garbage header fields",
      [](const auto& f) {
        WriteGoodStore(f, 3);
        Overwrite(f, 16, std::string(84, '\xFF'));
-     },
-     true},
+     }},
     {"damaged inner page",
      [](const auto& f) {
        WriteGoodStore(f, 200);
        Overwrite(f, 4096 + 8, std::string(4000, '\x5A'));
-     },
-     true},
-    {"someone else's database", [](const auto& f) { MakeDatabase(f, "CREATE TABLE other (x INTEGER)"); }, true},
+     }},
+    {"someone else's database", [](const auto& f) { MakeDatabase(f, "CREATE TABLE other (x INTEGER)"); }},
     {"settings table of another shape",
-     [](const auto& f) { MakeDatabase(f, "CREATE TABLE settings (name TEXT, number INTEGER)"); }, true},
-    {"value that is no int or text",
-     [](const auto& f) {
-       MakeDatabase(f, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
-                       "INSERT INTO settings VALUES ('SoundOn', 1), ('money', 2.5)");
-     },
-     true},
-    {"int too large for the game",
-     [](const auto& f) {
-       MakeDatabase(f, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
-                       "INSERT INTO settings VALUES ('big', 4000000000)");
-     },
-     true},
-    {"folder in place of the file", [](const auto& f) { std::filesystem::create_directory(f); }, false},
+     [](const auto& f) { MakeDatabase(f, "CREATE TABLE settings (name TEXT, number INTEGER)"); }},
 };
 
 TEST_F(SettingsTest, BadStoresAreMovedAsideAndDefaultsUsed) {
@@ -218,15 +205,13 @@ TEST_F(SettingsTest, BadStoresAreMovedAsideAndDefaultsUsed) {
     auto aside = file;
     aside += ".corrupt-1";
     bad.make(file);
-    const std::string before = bad.keepsBytes ? ReadBytes(file) : "";
+    const std::string before = ReadBytes(file);
     Debug::ClearLines();
 
     EXPECT_FALSE(Settings::Open(file));
     EXPECT_TRUE(Debug::Contains("Settings: corrupt store moved aside to " + aside.string(), LogLevel::Error));
     EXPECT_TRUE(std::filesystem::exists(aside));
-    if (bad.keepsBytes) {
-      EXPECT_TRUE(ReadBytes(aside) == before) << "the moved-aside file was changed";
-    }
+    EXPECT_TRUE(ReadBytes(aside) == before) << "the moved-aside file was changed";
     EXPECT_FALSE(Settings::HasKey("SoundOn"));
     EXPECT_EQ(Settings::GetInt("SoundOn", 1), 1);
 
@@ -255,3 +240,195 @@ TEST_F(SettingsTest, EachBadStoreGetsItsOwnName) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store in the rollback-journal mode other SQLite programs use, holding
+// the player's progress, so that a second connection can lock out readers.
+void WriteProgress(const std::filesystem::path& file) {
+  MakeDatabase(file, "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                     "INSERT INTO settings VALUES ('LastLevel', 5), ('TUTORIAL', 1)");
+}
+
+// Another program's connection that takes a lock on the store.
+class Holder {
+ public:
+  Holder(const std::filesystem::path& file, const char* begin) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, begin, nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  ~Holder() {
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+  }
+  Holder(const Holder&) = delete;
+  Holder& operator=(const Holder&) = delete;
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+bool NothingMovedAside(const std::filesystem::path& folder) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.path().string().find(".corrupt-") != std::string::npos) return false;
+  return true;
+}
+
+}  // namespace
+
+// Locked beyond the wait: for reading, this run goes without the store; for
+// writing only, it runs on what it read. Either way nothing on disk changes.
+TEST_F(SettingsTest, ALockedStoreIsLeftAloneAndItsProgressKept) {
+  const struct {
+    const char* lock;
+    int lastLevelThisRun;
+    const char* line;
+  } cases[] = {
+      {"BEGIN EXCLUSIVE", 1, "is in use by another program ("},
+      {"BEGIN IMMEDIATE", 5, "is in use by another program and was only read"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lock);
+    WriteProgress(Store());
+    const std::string before = ReadBytes(Store());
+    Debug::ClearLines();
+    {
+      Holder holder(Store(), c.lock);
+      EXPECT_FALSE(Settings::Open(Store()));
+      EXPECT_TRUE(Debug::Contains(c.line, LogLevel::Warning));
+      EXPECT_EQ(Settings::GetInt("LastLevel", 1), c.lastLevelThisRun);
+      Settings::SetInt("LastLevel", 2);
+      EXPECT_TRUE(Settings::Save());  // nothing to wait for: this run does not write
+      Settings::Close();
+    }
+    EXPECT_FALSE(Debug::Contains("moved aside", LogLevel::Error));
+    EXPECT_TRUE(NothingMovedAside(folder));
+    EXPECT_TRUE(ReadBytes(Store()) == before) << "the locked store was changed";
+    ASSERT_TRUE(Settings::Open(Store()));
+    EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+    Settings::Close();
+    std::filesystem::remove(Store());
+  }
+}
+
+// Another copy of the game holds the store for a moment: it is waited for.
+TEST_F(SettingsTest, AStoreLockedForAMomentIsWaitedFor) {
+  WriteProgress(Store());
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    sqlite3_open(Store().c_str(), &db);
+    const bool locked = sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const char signal = locked ? 'y' : 'n';
+    if (write(ready[1], &signal, 1) != 1) _exit(1);
+    usleep(400 * 1000);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    _exit(0);
+  }
+  char signal = 0;
+  ASSERT_EQ(read(ready[0], &signal, 1), 1);
+  ASSERT_EQ(signal, 'y');
+  EXPECT_TRUE(Settings::Open(Store()));
+  EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+  Settings::SetInt("LastLevel", 6);
+  EXPECT_TRUE(Settings::Save());
+  int status = 0;
+  waitpid(child, &status, 0);
+  close(ready[0]);
+  close(ready[1]);
+  Settings::Close();
+  ASSERT_TRUE(Settings::Open(Store()));
+  EXPECT_EQ(Settings::GetInt("LastLevel"), 6);
+}
+
+// A store the file system will not let us open (here: another user's
+// file, or a folder in its place) is one error line and stays where it is.
+TEST_F(SettingsTest, AForbiddenStoreIsOneErrorLineAndNothingMoves) {
+  WriteProgress(Store());
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  std::filesystem::permissions(Store(), std::filesystem::perms::none);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+    Debug::ClearLines();
+    if (Settings::Open(Store())) _exit(11);
+    if (Debug::Lines().size() != 1 || !Debug::Contains("cannot be opened", LogLevel::Error)) _exit(12);
+    if (Debug::Contains("moved aside", LogLevel::Error)) _exit(13);
+    Settings::SetInt("LastLevel", 1);
+    Settings::Close();
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_TRUE(NothingMovedAside(folder));
+  std::filesystem::permissions(Store(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_TRUE(Settings::Open(Store()));
+  EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+  Settings::Close();
+
+  const auto folderInPlace = folder / "folder.db";
+  std::filesystem::create_directory(folderInPlace);
+  Debug::ClearLines();
+  EXPECT_FALSE(Settings::Open(folderInPlace));
+  EXPECT_EQ(Debug::Lines().size(), 1u);
+  EXPECT_TRUE(Debug::Contains("cannot be opened", LogLevel::Error));
+  EXPECT_TRUE(std::filesystem::is_directory(folderInPlace));
+  EXPECT_TRUE(NothingMovedAside(folder));
+}
+
+// Values the game cannot hold cost only their own keys, each with a warning.
+TEST_F(SettingsTest, ABadValueIsThatKeysDefaultAndTheOthersAreKept) {
+  MakeDatabase(Store(), "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                        "INSERT INTO settings VALUES ('LastLevel', 5), ('TUTORIAL', 1), ('VremeQuit', 'then'),"
+                        "('money', 2.5), ('nothing', NULL), ('picture', x'00ff'), ('big', 4000000000),"
+                        "('small', -4000000000), (x'6b6579', 'a blob as key')");
+  EXPECT_TRUE(Settings::Open(Store()));
+  EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+  EXPECT_EQ(Settings::GetInt("TUTORIAL"), 1);
+  EXPECT_EQ(Settings::GetString("VremeQuit"), "then");
+  const struct {
+    const char* key;
+    const char* said;
+  } bad[] = {
+      {"money", "\"money\" holds a REAL"},
+      {"nothing", "\"nothing\" holds NULL"},
+      {"picture", "\"picture\" holds a BLOB"},
+      {"big", "\"big\" holds a number beyond 32 bits"},
+      {"small", "\"small\" holds a number beyond 32 bits"},
+      {"key", "a key that is not a text (\"key\")"},
+  };
+  for (const auto& b : bad) {
+    SCOPED_TRACE(b.key);
+    EXPECT_FALSE(Settings::HasKey(b.key));
+    EXPECT_EQ(Settings::GetInt(b.key, 3), 3);
+    EXPECT_TRUE(Debug::Contains(b.said, LogLevel::Warning));
+  }
+  EXPECT_FALSE(Debug::Contains("Settings:", LogLevel::Error));
+  EXPECT_TRUE(NothingMovedAside(folder));
+
+  // The game's own value replaces a bad one for good.
+  Settings::SetInt("money", 10);
+  Reopen();
+  EXPECT_EQ(Settings::GetInt("money"), 10);
+  EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+}
+
+TEST_F(SettingsTest, ATextReadAsANumberWarnsOnceAndGivesTheFallback) {
+  MakeDatabase(Store(), "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value);"
+                        "INSERT INTO settings VALUES ('LevelReward', 'three')");
+  ASSERT_TRUE(Settings::Open(Store()));
+  EXPECT_EQ(Settings::GetInt("LevelReward", 0), 0);
+  EXPECT_EQ(Settings::GetInt("LevelReward", 0), 0);
+  int warnings = 0;
+  for (const auto& line : Debug::Lines())
+    warnings += line.level == LogLevel::Warning &&
+                line.text.find("\"LevelReward\" holds the text \"three\", not a number") != std::string::npos;
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(Settings::GetString("LevelReward"), "three");  // still there for whoever reads it as a text
+}

@@ -9,7 +9,8 @@ TestAdNetworkVideo::~TestAdNetworkVideo() { AdEventQueue::Cancel(this); }
 
 void TestAdNetworkVideo::Initialize(const std::string& gameId, bool) {
   if (gameId.empty()) {
-    Debug::LogWarning("TestAds: the video network was started without a game id; it shows nothing");
+    // No game id is how the game leaves this network off, not a fault.
+    Debug::Log("TestAds: the video network was started without a game id; it shows nothing");
     return;
   }
   initialized_ = true;

@@ -1,3 +1,5 @@
+// Log: the record, the optional file and the terminal echo. Depends on the
+// C standard streams only.
 #include "platform/core/Log.h"
 
 #include <cstdio>
@@ -10,18 +12,27 @@ std::vector<LogLine>& Record() {
 }
 bool g_echo = true;
 LogLevel g_min_echo = LogLevel::Info;
+std::FILE* g_file = nullptr;
 // The record is for tests and diagnosis; a run that logs forever must not
 // grow without bound, so the oldest half goes once it is large.
 constexpr size_t kMaxLines = 20000;
+
+const char* Tag(LogLevel level) {
+  return level == LogLevel::Info ? "INFO" : level == LogLevel::Warning ? "WARNING" : "ERROR";
+}
+
+void WriteToFile(const LogLine& line) {
+  std::fprintf(g_file, "%s: %s\n", Tag(line.level), line.text.c_str());
+  // Flushed per line, so the file holds the last words of a run that crashes.
+  std::fflush(g_file);
+}
 
 void Write(LogLevel level, const std::string& text) {
   auto& lines = Record();
   if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
   lines.push_back({level, text});
-  if (g_echo && level >= g_min_echo) {
-    const char* tag = level == LogLevel::Info ? "INFO" : level == LogLevel::Warning ? "WARNING" : "ERROR";
-    std::fprintf(stderr, "%s: %s\n", tag, text.c_str());
-  }
+  if (g_file != nullptr) WriteToFile(lines.back());
+  if (g_echo && level >= g_min_echo) std::fprintf(stderr, "%s: %s\n", Tag(level), text.c_str());
 }
 }  // namespace
 
@@ -36,6 +47,23 @@ bool Debug::Contains(const std::string& part, LogLevel level) {
   for (const auto& line : Record())
     if (line.level == level && line.text.find(part) != std::string::npos) return true;
   return false;
+}
+
+bool Debug::OpenFile(const std::filesystem::path& file) {
+  CloseFile();
+  g_file = std::fopen(file.c_str(), "w");
+  if (g_file == nullptr) {
+    LogWarning("Log: cannot write " + file.string() + "; the log is kept in memory only");
+    return false;
+  }
+  for (const LogLine& line : Record()) WriteToFile(line);
+  return true;
+}
+
+void Debug::CloseFile() {
+  if (g_file == nullptr) return;
+  std::fclose(g_file);
+  g_file = nullptr;
 }
 
 }  // namespace engine

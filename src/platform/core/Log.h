@@ -1,7 +1,11 @@
 // Log: the engine's one log, with information, warning and error levels.
-// Lines go to stderr (unless muted) and to an in-memory record that tests can
-// read and clear. Game code writes the fixed texts its rules quote.
+// Every line goes to an in-memory record that tests can read and clear, and
+// to the log file once one is open. The terminal (stderr) is for the player:
+// it shows only lines at or above the echo level, so a normal start stays
+// quiet while a --verbose run shows everything. Game code writes the fixed
+// texts its rules quote.
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,7 +28,12 @@ class Debug {
   static void ClearLines();                          // forget the recorded lines
   static bool Contains(const std::string& part, LogLevel level);  // some line of that level holds part
   static void SetEcho(bool echo);                    // echo to stderr (default on; tests mute it)
-  static void SetMinimumEcho(LogLevel level);        // echo only lines at or above level
+  static void SetMinimumEcho(LogLevel level);        // echo only lines at or above level (default Info)
+
+  // Starts the log file afresh with the lines recorded so far, then appends
+  // every new line; false when it cannot be written (the log goes on without it).
+  static bool OpenFile(const std::filesystem::path& file);
+  static void CloseFile();
 };
 
 }  // namespace engine

@@ -63,18 +63,27 @@ std::filesystem::path DataFolder::DefaultFolder() {
   return {};
 }
 
+std::string DataFolder::Use(const std::filesystem::path& folder) {
+  Current() = folder;
+  std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error))
+    return folder.string() + " is not a folder";
+  std::filesystem::create_directories(folder, error);
+  if (error || !std::filesystem::is_directory(folder, error))
+    return "cannot create " + folder.string() + " (" + (error ? error.message() : std::string("not a folder")) + ")";
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write to " + folder.string() + " (" + std::strerror(errno) + ")";
+  return "";
+}
+
 bool DataFolder::Init(const std::filesystem::path& folder) {
   std::filesystem::path chosen = folder.empty() ? DefaultFolder() : folder;
-  std::error_code error;
   if (chosen.empty()) {
+    std::error_code error;
     chosen = std::filesystem::current_path(error) / kAppFolder;
     Debug::LogWarning("DataFolder: neither XDG_DATA_HOME nor HOME is usable; using " + chosen.string());
   }
-  Current() = chosen;
-  std::filesystem::create_directories(chosen, error);
-  if (error || !std::filesystem::is_directory(chosen, error)) {
-    Debug::LogError("DataFolder: cannot create " + chosen.string() + " (" +
-                    (error ? error.message() : std::string("not a folder")) + ")");
+  if (const std::string problem = Use(chosen); !problem.empty()) {
+    Debug::LogWarning("DataFolder: " + problem + "; nothing is saved this run");
     return false;
   }
   Debug::Log("DataFolder: using " + chosen.string());

@@ -17,8 +17,11 @@ namespace engine {
 class DataFolder {
  public:
   // Uses folder (the default one when empty) and creates it; false and a
-  // log line when it cannot be created (file operations then fail too).
+  // warning when it cannot be used (file operations then fail too).
   static bool Init(const std::filesystem::path& folder = {});
+  // Uses folder and creates it; "" when it can be written, else why not.
+  // Logs nothing: a folder the player named is refused by the caller.
+  [[nodiscard]] static std::string Use(const std::filesystem::path& folder);
   [[nodiscard]] static const std::filesystem::path& Folder();  // Init() with the default on first use
   [[nodiscard]] static std::filesystem::path DefaultFolder();   // from XDG_DATA_HOME or HOME
 

@@ -3,6 +3,7 @@
 // Depends on SettingsFile (SQLite) and Log. Main thread only.
 #include "platform/storage/Settings.h"
 
+#include <set>
 #include <system_error>
 
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@ struct Store {
   SettingChanges pending;      // what changed since the last good Save
   std::filesystem::path file;  // empty: memory only
   SettingsFile disk;
+  std::set<std::string> warnedTexts;  // keys whose text was already reported where a number was asked
 };
 
 Store& S() {
@@ -26,6 +28,13 @@ Store& S() {
 bool Exists(const std::filesystem::path& path) {
   std::error_code ignored;
   return std::filesystem::exists(std::filesystem::symlink_status(path, ignored));
+}
+
+// Another program's store, or one we may not touch, still holds the
+// player's progress: this run leaves it exactly as it is.
+std::string LeftAlone(const std::filesystem::path& file, const std::string& what, const std::string& reason) {
+  return "Settings: " + file.string() + " " + what + " (" + reason +
+         "); the progress in it is kept and nothing is saved this run";
 }
 
 // Keeps a bad store (and the log files SQLite keeps next to it) for whoever
@@ -56,6 +65,7 @@ void MoveAside(const std::filesystem::path& file, const std::string& reason) {
 
 void Change(const std::string& key, SettingValue value) {
   auto& s = S();
+  s.warnedTexts.erase(key);
   auto found = s.values.find(key);
   if (found != s.values.end() && found->second == value) return;
   s.pending[key] = value;
@@ -70,8 +80,32 @@ bool Settings::Open(const std::filesystem::path& file) {
   s.file = file;
   if (!Exists(file)) return true;
   std::string error;
-  if (s.disk.OpenExisting(file, s.values, error)) return true;
-  MoveAside(file, error);
+  switch (s.disk.OpenExisting(file, s.values, error)) {
+    case StoreFault::None:
+      if (s.disk.writable()) return true;
+      // Read, but any save would wait for the lock again or fail: this run
+      // works on what it read.
+      if (s.disk.lastFault() == StoreFault::Busy)
+        Debug::LogWarning(LeftAlone(file, "is in use by another program and was only read", error));
+      else
+        Debug::LogError(LeftAlone(file, "can be read but not written", error));
+      s.disk.Close();
+      s.file.clear();
+      return false;
+    case StoreFault::Damaged:
+      MoveAside(file, error);
+      return false;
+    case StoreFault::Busy:
+      Debug::LogWarning(LeftAlone(file, "is in use by another program", error));
+      break;
+    case StoreFault::NoAccess:
+      Debug::LogError(LeftAlone(file, "cannot be opened", error));
+      break;
+    case StoreFault::Other:
+      Debug::LogError(LeftAlone(file, "cannot be read", error));
+      break;
+  }
+  s.file.clear();
   return false;
 }
 
@@ -84,12 +118,20 @@ void Settings::Close() {
   s.values.clear();
   s.pending.clear();
   s.file.clear();
+  s.warnedTexts.clear();
 }
 
 int Settings::GetInt(const std::string& key, int fallback) {
-  const auto& values = S().values;
-  const auto found = values.find(key);
-  return found != values.end() && std::holds_alternative<int>(found->second) ? std::get<int>(found->second) : fallback;
+  auto& s = S();
+  const auto found = s.values.find(key);
+  if (found == s.values.end()) return fallback;
+  if (const int* number = std::get_if<int>(&found->second)) return *number;
+  // A text where the game keeps a number was put there by hand or by an old
+  // version; say so once rather than quietly reading the default.
+  if (s.warnedTexts.insert(key).second)
+    Debug::LogWarning("Settings: \"" + key + "\" holds the text \"" + std::get<std::string>(found->second) +
+                      "\", not a number; it reads as " + std::to_string(fallback));
+  return fallback;
 }
 
 void Settings::SetInt(const std::string& key, int value) { Change(key, value); }

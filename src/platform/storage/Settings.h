@@ -1,8 +1,10 @@
 // Settings: the persistent key-value store for progress and preferences
 // (integers and texts). Values are read and written in memory; Save writes
-// them all in one SQLite transaction, durable once it returns. A corrupt or
-// unreadable file is moved aside with a log line and the game goes on from
-// defaults. Before Open, or after OpenInMemory, nothing reaches the disk.
+// them all in one SQLite transaction, durable once it returns. Only a file
+// SQLite finds damaged is moved aside (the game goes on from defaults); a
+// store locked by another program or refused by the file system is left as
+// it is, and the run goes on without saving. One unreadable value costs only
+// its key. Before Open, or after OpenInMemory, nothing reaches the disk.
 #pragma once
 #include <filesystem>
 #include <string>
@@ -12,14 +14,16 @@ namespace engine {
 class Settings {
  public:
   // Loads the store at file; a missing file is an empty store, made by the
-  // first Save. False: the file was unusable, was moved aside to
-  // "<file>.corrupt-<n>" (logged) and the game starts from defaults.
+  // first Save. False (logged): a damaged file was moved aside to
+  // "<file>.corrupt-<n>" and the game starts from defaults; or the file is
+  // busy or forbidden, stays untouched, and this run saves nothing (with
+  // the values read when it could be read, else defaults).
   static bool Open(const std::filesystem::path& file);
   static void OpenInMemory();                           // an empty store that is never written (tests)
   static void Close();                                   // save, let go of the file and empty the store
 
   // A key holds one int or one text; the last Set wins, and reading it as
-  // the other type gives the fallback.
+  // the other type gives the fallback (a text read as a number also warns once).
   [[nodiscard]] static int GetInt(const std::string& key, int fallback = 0);
   static void SetInt(const std::string& key, int value);
   [[nodiscard]] static std::string GetString(const std::string& key, const std::string& fallback = "");

@@ -1,13 +1,16 @@
 // SettingsFile: SQLite access for Settings. Depends on libsqlite3 and Log.
-// The store must be exactly our table (key, value); anything else, a file
-// that fails SQLite's quick check or holds a row we cannot read back as an
-// int or a text, counts as not ours.
+// The store must be exactly our table (key, value); anything else, or a file
+// that fails SQLite's quick check, counts as damaged. A single row we cannot
+// read back as an int or a text costs only that key. Every failure keeps
+// SQLite's result code, so a lock or a permission problem is never taken
+// for damage.
 #include "platform/storage/SettingsFile.h"
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <climits>
-#include <memory>
+#include <cstring>
 
 #include "platform/core/Log.h"
 
@@ -18,56 +21,92 @@ namespace {
 // as bound (an int stays an int, the text "12" stays a text).
 constexpr const char* kCreateTable = "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)";
 
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-Statement Prepare(sqlite3* db, const char* sql, std::string& error) {
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-    error = sqlite3_errmsg(db);
-    sqlite3_finalize(statement);
-    return nullptr;
-  }
-  return Statement(statement);
-}
+// How long a store held by another program is waited for before this run
+// goes on without it.
+constexpr int kBusyWaitMs = 2000;
 
 std::string ColumnText(sqlite3_stmt* statement, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
   return text == nullptr ? std::string() : std::string(text, static_cast<size_t>(sqlite3_column_bytes(statement, column)));
 }
 
-// One text result of a pragma, "" when it gave none.
-std::string PragmaText(sqlite3* db, const char* sql, std::string& error) {
-  Statement statement = Prepare(db, sql, error);
-  if (!statement) return "";
-  const int step = sqlite3_step(statement.get());
-  if (step == SQLITE_ROW) return ColumnText(statement.get(), 0);
-  if (step != SQLITE_DONE) error = sqlite3_errmsg(db);
-  return "";
+const char* TypeName(int type) {
+  switch (type) {
+    case SQLITE_FLOAT: return "a REAL";
+    case SQLITE_BLOB: return "a BLOB";
+    case SQLITE_NULL: return "NULL";
+    default: return "a number beyond 32 bits";
+  }
 }
 
 }  // namespace
 
+void SettingsFile::StatementDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+
 SettingsFile::~SettingsFile() { Close(); }
+
+bool SettingsFile::Fail(std::string& error) {
+  error = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+  code_ = db_ != nullptr ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
+  systemErrno_ = db_ != nullptr ? sqlite3_system_errno(db_) : 0;
+  if (systemErrno_ != 0 && (code_ & 0xFF) != SQLITE_BUSY) error += std::string(": ") + std::strerror(systemErrno_);
+  return false;
+}
+
+StoreFault SettingsFile::lastFault() const {
+  switch (code_ & 0xFF) {
+    case SQLITE_OK: return StoreFault::None;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreFault::Damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreFault::Busy;
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_READONLY:
+    case SQLITE_AUTH: return StoreFault::NoAccess;
+    default:
+      return systemErrno_ == EACCES || systemErrno_ == EPERM || systemErrno_ == EROFS ? StoreFault::NoAccess
+                                                                                     : StoreFault::Other;
+  }
+}
+
+SettingsFile::Statement SettingsFile::Prepare(const char* sql, std::string& error) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) != SQLITE_OK) {
+    Fail(error);
+    sqlite3_finalize(statement);
+    return nullptr;
+  }
+  return Statement(statement);
+}
+
+std::string SettingsFile::PragmaText(const char* sql, std::string& error) {
+  Statement statement = Prepare(sql, error);
+  if (!statement) return "";
+  const int step = sqlite3_step(statement.get());
+  if (step == SQLITE_ROW) return ColumnText(statement.get(), 0);
+  if (step != SQLITE_DONE) Fail(error);
+  return "";
+}
 
 bool SettingsFile::Connect(const std::filesystem::path& file, bool create, std::string& error) {
   Close();
+  code_ = SQLITE_OK;
+  systemErrno_ = 0;
   const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
   if (sqlite3_open_v2(file.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
-    error = db_ != nullptr ? sqlite3_errmsg(db_) : "out of memory";
+    Fail(error);
     Close();
     return false;
   }
   // A second copy of the game holding the file briefly must not look like damage.
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kBusyWaitMs);
   return true;
 }
 
 bool SettingsFile::Configure(std::string& error) {
   error.clear();
-  const std::string mode = PragmaText(db_, "PRAGMA journal_mode=WAL", error);
+  const std::string mode = PragmaText("PRAGMA journal_mode=WAL", error);
   if (!error.empty()) return false;
   // In WAL mode FULL syncs the log at every commit. A rollback journal
   // (a file system without shared memory) needs EXTRA to also sync the
@@ -79,38 +118,46 @@ bool SettingsFile::Configure(std::string& error) {
 
 bool SettingsFile::Exec(const char* sql, std::string& error) {
   char* message = nullptr;
-  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-  error = message != nullptr ? message : sqlite3_errmsg(db_);
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
   sqlite3_free(message);
-  return false;
+  return rc == SQLITE_OK || Fail(error);
 }
 
-bool SettingsFile::OpenExisting(const std::filesystem::path& file, SettingValues& values, std::string& error) {
+StoreFault SettingsFile::OpenExisting(const std::filesystem::path& file, SettingValues& values, std::string& error) {
   values.clear();
-  if (!Connect(file, false, error)) return false;
+  writable_ = false;
+  if (!Connect(file, false, error)) return lastFault();
   // Everything is checked before the journal mode is set, since setting it
   // writes to the file, and a store we reject is kept as it was.
-  const std::string check = PragmaText(db_, "PRAGMA quick_check", error);
-  if (check != "ok" && error.empty()) error = "integrity check: " + check;
-  if (check != "ok" || !ReadAll(values, error)) {
+  error.clear();
+  const std::string check = PragmaText("PRAGMA quick_check", error);
+  StoreFault fault = StoreFault::None;
+  if (!error.empty()) {
+    fault = lastFault();
+  } else if (check != "ok") {
+    error = "integrity check: " + check;
+    fault = StoreFault::Damaged;
+  } else if (!ReadAll(values, error)) {
+    fault = code_ == SQLITE_OK ? StoreFault::Damaged : lastFault();
+  }
+  if (fault != StoreFault::None) {
     values.clear();
     Close();
-    return false;
+    return fault;
   }
-  // A sound store we may not write (a read-only file system) is still
-  // read; the failure shows at Save.
-  if (!Configure(error) || !Exec(kCreateTable, error))
-    Debug::LogWarning("Settings: " + file.string() + " cannot be written (" + error + "); changes will not be saved");
-  error.clear();
-  return true;
+  // A sound store we may not write now (locked, a read-only medium) is
+  // still read; the caller decides what that means for this run.
+  writable_ = Configure(error) && Exec(kCreateTable, error);
+  if (writable_) error.clear();
+  return StoreFault::None;
 }
 
 bool SettingsFile::ReadAll(SettingValues& values, std::string& error) {
   // An empty file is an empty database; it gets our table once configured.
-  if (PragmaText(db_, "SELECT count(*) FROM sqlite_master", error) == "0") return true;
+  if (PragmaText("SELECT count(*) FROM sqlite_master", error) == "0") return true;
   if (!error.empty()) return false;
 
-  Statement columns = Prepare(db_, "PRAGMA table_info(settings)", error);
+  Statement columns = Prepare("PRAGMA table_info(settings)", error);
   if (!columns) return false;
   std::string layout;
   while (sqlite3_step(columns.get()) == SQLITE_ROW)
@@ -120,34 +167,36 @@ bool SettingsFile::ReadAll(SettingValues& values, std::string& error) {
     return false;
   }
 
-  Statement rows = Prepare(db_, "SELECT key, value FROM settings", error);
+  Statement rows = Prepare("SELECT key, value FROM settings", error);
   if (!rows) return false;
   int step;
   while ((step = sqlite3_step(rows.get())) == SQLITE_ROW) {
     sqlite3_stmt* row = rows.get();
-    const std::string key = ColumnText(row, 0);
+    // The types are read before the texts: reading a column as text converts it.
+    const bool textKey = sqlite3_column_type(row, 0) == SQLITE_TEXT;
     const int type = sqlite3_column_type(row, 1);
-    const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : 0;
-    if (sqlite3_column_type(row, 0) != SQLITE_TEXT || (type != SQLITE_INTEGER && type != SQLITE_TEXT) ||
-        number < INT_MIN || number > INT_MAX) {
-      error = "unreadable value under \"" + key + "\"";
-      return false;
+    const std::string key = ColumnText(row, 0);
+    if (!textKey) {
+      Debug::LogWarning("Settings: a key that is not a text (\"" + key + "\") is ignored");
+      continue;
     }
-    if (type == SQLITE_INTEGER)
-      values[key] = static_cast<int>(number);
-    else
+    const sqlite3_int64 number = type == SQLITE_INTEGER ? sqlite3_column_int64(row, 1) : 0;
+    if (type == SQLITE_TEXT) {
       values[key] = ColumnText(row, 1);
+    } else if (type == SQLITE_INTEGER && number >= INT_MIN && number <= INT_MAX) {
+      values[key] = static_cast<int>(number);
+    } else {
+      Debug::LogWarning("Settings: \"" + key + "\" holds " + TypeName(type) + "; it reads as its default");
+    }
   }
-  if (step != SQLITE_DONE) {
-    error = sqlite3_errmsg(db_);
-    return false;
-  }
+  if (step != SQLITE_DONE) return Fail(error);
   return true;
 }
 
 bool SettingsFile::Create(const std::filesystem::path& file, std::string& error) {
   if (!Connect(file, true, error)) return false;
-  if (Configure(error) && Exec(kCreateTable, error)) return true;
+  writable_ = Configure(error) && Exec(kCreateTable, error);
+  if (writable_) return true;
   Close();
   return false;
 }
@@ -160,8 +209,8 @@ bool SettingsFile::Write(const SettingChanges& changes, std::string& error) {
   if (!Exec("BEGIN IMMEDIATE", error)) return false;
   bool ok = true;
   {
-    Statement put = Prepare(db_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", error);
-    Statement remove = Prepare(db_, "DELETE FROM settings WHERE key = ?1", error);
+    Statement put = Prepare("INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)", error);
+    Statement remove = Prepare("DELETE FROM settings WHERE key = ?1", error);
     ok = put && remove;
     for (auto it = changes.begin(); ok && it != changes.end(); ++it) {
       const auto& [key, change] = *it;
@@ -174,10 +223,7 @@ bool SettingsFile::Write(const SettingChanges& changes, std::string& error) {
         const auto& text = std::get<std::string>(*change);
         sqlite3_bind_text(statement, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
       }
-      if (sqlite3_step(statement) != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        ok = false;
-      }
+      if (sqlite3_step(statement) != SQLITE_DONE) ok = Fail(error);
     }
   }
   if (ok && Exec("COMMIT", error)) return true;
@@ -187,6 +233,7 @@ bool SettingsFile::Write(const SettingChanges& changes, std::string& error) {
 }
 
 void SettingsFile::Close() {
+  writable_ = false;
   if (db_ == nullptr) return;
   // Every statement is finalised by now, so the close (and its checkpoint
   // that folds the log back into the file) completes here.

@@ -70,7 +70,7 @@ CleaningTool* ToolAtHome(int slot) {
   GameObject* mask = GameObject::Find("Tool0" + std::to_string(slot) + "Mask");
   auto* tool = mask ? mask->GetComponentInChildren<CleaningTool>() : nullptr;
   if (!tool || tool->bIskoriscen || tool->bMovingBack || tool->bDrag || CleaningTool::activeToolNo != 0) return nullptr;
-  if (engine::Distance2D(tool->transform()->position(), tool->StartPosition) > 0.01f) return nullptr;
+  if (engine::Distance2D(tool->transform()->position(), tool->StartWorldPosition()) > 0.01f) return nullptr;
   return tool;
 }
 

@@ -9,11 +9,16 @@
 #include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
+#include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engine {
 namespace {
+
+// Art is drawn at most kMaxArtBucket pixels across whatever it declares; a
+// declared side beyond this is a broken or hostile file, not a picture.
+constexpr int kMaxDeclaredSide = 16384;
 
 std::optional<std::string> ReadText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -117,23 +122,38 @@ SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
     Debug::LogWarning("Video: missing art '" + name + "' (no " + file.string() + "); drawing a placeholder");
     return entry;
   }
-  // The natural size gives the picture's aspect, which every later size keeps.
-  SDL_Surface* natural = RasteriseSvg(*svg, 0, 0);
-  if (natural == nullptr || natural->w <= 0 || natural->h <= 0) {
-    Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() + "): " + IMG_GetError());
-    SDL_FreeSurface(natural);
+  // The declared size gives the picture's aspect, which every later size
+  // keeps. It is read, never drawn: a file declaring a huge size would take
+  // gigabytes (or crash the rasteriser) at that size.
+  const std::optional<SvgSize> declared = ReadSvgSize(*svg);
+  if (!declared) {
+    Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() +
+                      ": no size in its <svg> element); drawing a placeholder");
     return entry;
   }
-  entry.naturalWidth = natural->w;
-  entry.naturalHeight = natural->h;
-  SDL_FreeSurface(natural);
+  if (declared->width > kMaxDeclaredSide || declared->height > kMaxDeclaredSide) {
+    Debug::LogWarning("Video: art '" + name + "' declares " + std::to_string(std::lround(declared->width)) + "x" +
+                      std::to_string(std::lround(declared->height)) + " px, beyond the " +
+                      std::to_string(kMaxDeclaredSide) + " px limit (" + file.string() + "); drawing a placeholder");
+    return entry;
+  }
+  // Parsed once at a small size, so a file that only looks like an SVG is
+  // found now rather than in the middle of play.
+  SDL_Surface* probe = RasteriseSvg(*svg, kMinArtBucket, kMinArtBucket);
+  if (probe == nullptr) {
+    Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() + "): " + IMG_GetError());
+    return entry;
+  }
+  SDL_FreeSurface(probe);
+  entry.naturalWidth = static_cast<float>(declared->width);
+  entry.naturalHeight = static_cast<float>(declared->height);
   entry.svg = std::move(*svg);
   entry.missing = false;
   return entry;
 }
 
 SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight) {
-  const float natW = static_cast<float>(entry.naturalWidth), natH = static_cast<float>(entry.naturalHeight);
+  const float natW = entry.naturalWidth, natH = entry.naturalHeight;
   const float scale = std::max(std::fabs(pixelWidth) / natW, std::fabs(pixelHeight) / natH);
   const int bucket = ArtSizeBucket(std::max(natW, natH) * scale, maxTextureSize_);
   if (const auto it = entry.bySize.find(bucket); it != entry.bySize.end()) return it->second;

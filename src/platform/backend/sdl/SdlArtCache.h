@@ -1,8 +1,10 @@
 // SdlArtCache: the textures behind art names. An art name is a plain file
 // name, or a room's own version of one ("Room3/Door_A"), and names the file
 // <art folder>/<name>.svg, rasterised by SDL2_image at the size it is shown
-// (rounded up to an ArtSizeBucket, keeping the picture's own aspect) and kept
-// per size, so every size that is drawn stays sharp. A resize
+// (rounded up to an ArtSizeBucket, keeping the aspect its <svg> element
+// declares) and kept per size, so every size that is drawn stays sharp. It is
+// never drawn at its declared size, and art declaring more than 16384 px on
+// a side is refused with a warning. A resize
 // drops the rasterised textures and they are made again at the new sizes.
 // Picture files (PNG, JPEG: downloaded images) become one texture under a
 // key of their own; a key wins over an SVG of the same name. A missing or
@@ -50,7 +52,7 @@ class SdlArtCache {
     bool loaded = false;
     bool missing = false;
     std::string svg;  // the file's text, parsed again per size
-    int naturalWidth = 0, naturalHeight = 0;
+    float naturalWidth = 0, naturalHeight = 0;  // as the file declares, for the aspect
     std::map<int, SDL_Texture*> bySize;  // bucket -> texture
     SDL_Texture* file = nullptr;         // a decoded picture file
   };

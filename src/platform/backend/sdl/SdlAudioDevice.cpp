@@ -1,24 +1,62 @@
 #include "platform/backend/sdl/SdlAudioDevice.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/audio/Mixer.h"
 #include "platform/core/Log.h"
 
 namespace engine {
+namespace {
+
+// The sound libraries under SDL print their own complaints to stderr while
+// they probe for a card (a machine without one gets a screen of them). Our
+// one log line says what matters, so their output is sent nowhere while the
+// device opens. Main thread only, and nothing else writes meanwhile.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    std::fflush(stderr);
+    saved_ = ::dup(STDERR_FILENO);
+    const int nowhere = ::open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && nowhere >= 0) ::dup2(nowhere, STDERR_FILENO);
+    if (nowhere >= 0) ::close(nowhere);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
+
+}  // namespace
 
 SdlAudioDevice::~SdlAudioDevice() { Close(); }
 
 void SdlAudioDevice::Open(Mixer& mixer) {
   Close();
   mixer_ = &mixer;
+  std::string problem;
+  {
+    QuietStderr quiet;
+    problem = OpenDevice();
+  }
+  if (!problem.empty()) Debug::LogWarning("Audio: no sound device (" + problem + "); playing silently");
+}
+
+std::string SdlAudioDevice::OpenDevice() {
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
-      return;
-    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return SDL_GetError();
     ownsSubsystem_ = true;
   }
   SDL_AudioSpec want{};
@@ -33,12 +71,13 @@ void SdlAudioDevice::Open(Mixer& mixer) {
   // callback always sees our own format.
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
-    Debug::LogWarning(std::string("Audio: no sound device (") + SDL_GetError() + "); playing silently");
+    std::string problem = SDL_GetError();
     if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     ownsSubsystem_ = false;
-    return;
+    return problem;
   }
   SDL_PauseAudioDevice(device_, 0);
+  return "";
 }
 
 void SdlAudioDevice::Close() {

@@ -3,9 +3,11 @@
 // tap's sound starts within a frame); SDL converts if the card wants another
 // format. If no card can be opened it logs one warning and carries on as a
 // silent device that advances the mixer with the frame time, so the game
-// behaves the same without sound. SDL stays in the .cpp.
+// behaves the same without sound; what the sound libraries themselves print
+// while probing is kept off the terminal. SDL stays in the .cpp.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SilentOutput.h"
@@ -27,6 +29,7 @@ class SdlAudioDevice final : public AudioDevice {
   [[nodiscard]] bool isAudible() const override { return device_ != 0; }
 
  private:
+  std::string OpenDevice();  // "" once playing, else SDL's reason
   static void Fill(void* self, uint8_t* stream, int bytes);  // SDL's callback, on SDL's thread
 
   Mixer* mixer_ = nullptr;

@@ -1,0 +1,130 @@
+// Art sizes: what an <svg> element declares, and how the art cache uses it:
+// the aspect comes from the declaration alone, and art declaring a size no
+// picture has is refused before anything is drawn at it. The cache draws
+// with SDL's software renderer into memory, so no window is needed.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/backend/sdl/SdlArtCache.h"
+#include "platform/backend/sdl/SvgSize.h"
+#include "platform/core/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Svg(const std::string& attributes) {
+  return "<?xml version=\"1.0\"?>\n<!-- <svg width=\"1\"> in a comment is not the element -->\n<svg " + attributes +
+         " xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\" fill=\"#c33\"/></svg>\n";
+}
+
+}  // namespace
+
+TEST(SvgSize, ReadsWidthHeightAndViewBox) {
+  const struct {
+    std::string text;
+    std::optional<std::pair<double, double>> size;
+  } cases[] = {
+      {Svg("width=\"32\" height=\"24\" viewBox=\"0 0 16 12\""), std::pair{32.0, 24.0}},
+      {Svg("viewBox='0,0,40,20'"), std::pair{40.0, 20.0}},
+      {Svg("width=\"24000px\" height=\"24000px\""), std::pair{24000.0, 24000.0}},
+      {Svg("width=\"1in\" height=\"72pt\""), std::pair{96.0, 96.0}},
+      {Svg("width=\"2.54cm\" height=\"50.8mm\""), std::pair{96.0, 192.0}},
+      {Svg("width=\"100\" viewBox=\"0 0 50 25\""), std::pair{100.0, 50.0}},
+      {Svg("height=\"100\" viewBox=\"0 0 50 25\""), std::pair{200.0, 100.0}},
+      {Svg("width=\"100%\" height=\"100%\" viewBox=\"0 0 30 10\""), std::pair{30.0, 10.0}},
+      {Svg("width=\"-5\" height=\"5\""), std::nullopt},
+      {Svg("width=\"100\""), std::nullopt},
+      {Svg("viewBox=\"0 0 0 10\""), std::nullopt},
+      {Svg("width=\"ten\" height=\"5\""), std::nullopt},
+      {"<svgx width=\"5\" height=\"5\"></svgx>", std::nullopt},
+      {"<svg width=\"5\" height=\"5\"", std::nullopt},  // cut off inside the tag
+      {"not a picture", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<SvgSize> size = ReadSvgSize(c.text);
+    ASSERT_EQ(size.has_value(), c.size.has_value());
+    if (size) {
+      EXPECT_NEAR(size->width, c.size->first, 1e-9);
+      EXPECT_NEAR(size->height, c.size->second, 1e-9);
+    }
+  }
+}
+
+class ArtCacheTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+    std::string pattern = (std::filesystem::temp_directory_path() / "sr-art-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    folder = pattern;
+    target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(target, nullptr);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    cache.Init(renderer, folder, 4096);
+  }
+  void TearDown() override {
+    cache.Shutdown();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    std::filesystem::remove_all(folder);
+    Debug::SetEcho(true);
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(folder / (name + ".svg")) << text; }
+  static std::pair<int, int> TextureSize(SDL_Texture* texture) {
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return {w, h};
+  }
+
+  std::filesystem::path folder;
+  SDL_Surface* target = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SdlArtCache cache;
+};
+
+// Drawn at those sizes these would take gigabytes or crash the rasteriser.
+TEST_F(ArtCacheTest, ArtDeclaringAHugeSizeIsAPlaceholderWithAWarning) {
+  for (const char* size : {"24000", "20000", "16385"}) {
+    SCOPED_TRACE(size);
+    const std::string name = std::string("Huge") + size;
+    Write(name, Svg(std::string("width=\"") + size + "\" height=\"" + size + "\""));
+    EXPECT_TRUE(cache.IsMissing(name));
+    EXPECT_TRUE(cache.Get(name, 64, 64).placeholder);
+    EXPECT_TRUE(Debug::Contains("art '" + name + "' declares " + size + "x" + size + " px, beyond the 16384 px limit",
+                                LogLevel::Warning));
+  }
+  Write("Tall", Svg("width=\"10\" height=\"30000\""));
+  EXPECT_TRUE(cache.Get("Tall", 10, 10).placeholder);
+}
+
+TEST_F(ArtCacheTest, TheDeclaredShapeSetsTheAspectOfEveryRasterisedSize) {
+  Write("Wide", Svg("width=\"100\" height=\"50\" viewBox=\"0 0 100 50\""));
+  Write("BoxOnly", Svg("viewBox=\"0 0 40 80\""));
+  Write("BigButFine", Svg("width=\"16000\" height=\"8000\" viewBox=\"0 0 20 10\""));
+  const SdlArtCache::Art wide = cache.Get("Wide", 200, 100);
+  ASSERT_FALSE(wide.placeholder);
+  EXPECT_EQ(TextureSize(wide.texture), (std::pair{256, 128}));
+  const SdlArtCache::Art tall = cache.Get("BoxOnly", 30, 60);
+  ASSERT_FALSE(tall.placeholder);
+  EXPECT_EQ(TextureSize(tall.texture), (std::pair{32, 64}));
+  // A large declaration within the limit is drawn only at the size it is shown.
+  const SdlArtCache::Art big = cache.Get("BigButFine", 96, 48);
+  ASSERT_FALSE(big.placeholder);
+  EXPECT_EQ(TextureSize(big.texture), (std::pair{96, 48}));
+  EXPECT_FALSE(Debug::Contains("Video:", LogLevel::Warning));
+}
+
+TEST_F(ArtCacheTest, AnSvgWithoutASizeIsRefusedAtLoad) {
+  Write("NoSize", "<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" height=\"10\"/></svg>");
+  EXPECT_TRUE(cache.IsMissing("NoSize"));
+  EXPECT_TRUE(Debug::Contains("art 'NoSize' is not a readable SVG", LogLevel::Warning));
+}
