@@ -36,7 +36,8 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::Step(float unscaledSeconds) {
   inFrame_ = true;
-  Time::Advance(unscaledSeconds);
+  ApplyApplicationPause();
+  Time::Advance(unscaledSeconds, applicationPaused_);
   RunStarts();
   RunSystems(Phase::Input);
   RunStarts();
