@@ -1,7 +1,9 @@
 #include "room/RunState.h"
 
+#include "frontend/DailyRewards.h"
 #include "frontend/EscapeButtonManager.h"
 #include "frontend/MenuManager.h"
+#include "frontend/Rate.h"
 #include "frontend/SoundManager.h"
 #include "room/CleaningTool.h"
 #include "room/Item.h"
@@ -41,6 +43,10 @@ void RunState::Reset() {
   CleaningTool::activeToolNo = 0;
   CleaningTool::bCleaning = false;
   MenuManager::activeMenu.clear();
+  MenuManager::bStartInterstitalShown = false;
+  DailyRewards::LevelReward = 0;
+  Rate::appStartedNumber = 0;
+  Rate::alreadyRated = 0;
   SoundManager::soundOn = 1;
   SoundManager::musicOn = 1;
   EscapeButtonManager::EscapeButonFunctionStack = {};
