@@ -129,6 +129,18 @@ for (const size of sizes) {
       await game.waitFor(/Scene: Room/, 15000);
       await game.page.waitForTimeout(2500);
       await game.page.screenshot({ path: path.join(shots, `room-${size.name}.png`) });
+      // Turning the phone: the canvas follows the window's new shape.
+      await game.page.setViewportSize({ width: size.viewport.height, height: size.viewport.width });
+      await game.page.waitForTimeout(1000);
+      await game.page.screenshot({ path: path.join(shots, `room-${size.name}-turned.png`) });
+      // SDL gives the canvas its drawing size from the window's.
+      const drawn = await game.page.evaluate(() => [document.getElementById('canvas').width,
+                                                    document.getElementById('canvas').height]);
+      assert.deepEqual(drawn, [size.viewport.height, size.viewport.width]);
+      // Escape is the back key: in a room it presses pause.
+      game.page.seenFrom = game.lines.length;
+      await game.page.keyboard.press('Escape');
+      await game.waitFor(/btnPauseClick/, 15000);
       assert.ok(!game.lines.some((line) => /page error|Aborted/.test(line)), game.lines.join('\n'));
     } finally {
       await context.close();
