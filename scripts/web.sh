@@ -103,8 +103,7 @@ fi
 
 if ! built freetype; then
   say "building FreeType"
-  # Its Unix file access is picked without the headers it needs under emcc.
-  cmake_lib "$(fetch freetype)" freetype -DCMAKE_C_FLAGS="$emflags -include unistd.h -include fcntl.h" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+  cmake_lib "$(fetch freetype)" freetype -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_ZLIB=ON
   mark freetype
 fi
