@@ -107,6 +107,20 @@ void SdlArtCache::DropRasterised() {
   }
 }
 
+size_t SdlArtCache::textureBytes() const {
+  const auto bytes = [](SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  };
+  size_t total = bytes(placeholder_);
+  for (const auto& [name, entry] : entries_) {
+    for (const auto& [size, texture] : entry.bySize) total += bytes(texture);
+    total += bytes(entry.file);
+  }
+  return total;
+}
+
 SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
   Entry& entry = entries_[name];
   if (entry.loaded) return entry;

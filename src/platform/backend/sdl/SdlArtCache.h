@@ -46,6 +46,7 @@ class SdlArtCache {
   std::optional<PixelSize> LoadFile(const std::string& key, const std::filesystem::path& file);
   void DropRasterised();  // the window changed size
   [[nodiscard]] bool IsMissing(const std::string& name);
+  [[nodiscard]] size_t textureBytes() const;  // pixels held by every texture here, 4 bytes each
 
  private:
   struct Entry {

@@ -130,6 +130,8 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 }
 
 void SdlVideoBackend::Close() {
+  // The memory benchmark reads this line.
+  if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
   text_.Shutdown();
   art_.Shutdown();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
