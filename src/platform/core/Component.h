@@ -1,6 +1,7 @@
 // Component: anything attached to a GameObject. Behaviours, renderers,
 // colliders and UI parts all derive from it.
 #pragma once
+#include "platform/core/StructureVersion.h"
 
 namespace engine {
 
@@ -9,7 +10,7 @@ class Transform;
 
 class Component {
  public:
-  virtual ~Component() = default;
+  virtual ~Component() { StructureVersion::Bump(); }
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

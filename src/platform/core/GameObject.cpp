@@ -7,7 +7,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ = this; }
+GameObject::GameObject(std::string n) : name(std::move(n)) {
+  transform_.owner_ = this;
+  StructureVersion::Bump();
+}
 
 GameObject::~GameObject() {
   // Components go first, newest first, while the transform still exists.
@@ -39,11 +42,13 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  StructureVersion::Bump();
   OnHierarchyActivationChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  StructureVersion::Bump();
   Component* raw = component.get();
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Current().OnBehaviourAttached(b);
