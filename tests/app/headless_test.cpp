@@ -11,7 +11,7 @@
 #include "app/Application.h"
 #include "app/GameEntry.h"
 #include "platform/backend/null/NullVideoBackend.h"
-#include "platform/backend/null/PictureHeader.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -90,7 +90,9 @@ TEST(NullVideoBackend, IsAFixedScreenWithFixedStepsAndNoPixels) {
   EXPECT_FLOAT_EQ(Screen::dpiScale(), 1);
   EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
   EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
-  EXPECT_FALSE(video.PumpEvents());
+  const PlatformEvents events = video.PumpEvents();
+  EXPECT_FALSE(events.quit);
+  EXPECT_TRUE(events.input.empty() && events.window.empty() && !events.screen);
   EXPECT_FALSE(video.Capture(DrawList{}, 0, 0).has_value());
   std::vector<float> progress;
   video.Preload({"A", "B", "C", "D"}, [&](float p) { progress.push_back(p); });

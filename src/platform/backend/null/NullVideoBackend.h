@@ -18,13 +18,14 @@ class NullVideoBackend final : public VideoBackend {
   [[nodiscard]] std::string error() const override { return {}; }
 
   float WaitFrame() override { return kFixedStep; }
-  bool PumpEvents() override { return false; }
+  [[nodiscard]] PlatformEvents PumpEvents() override { return {}; }
   void Present(const DrawList&) override {}
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
   bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
+  std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
   [[nodiscard]] PixelSize size() const override { return kScreen; }
 };
