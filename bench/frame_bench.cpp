@@ -46,7 +46,7 @@ struct Game {
     world = std::make_unique<engine::World>();
     engine::EventSystem::Install(*world);
     engine::LayoutSystem::Install(*world);
-    GameSetup::Start(1, false);
+    GameSetup::Start("Room", 1, false);
     Frames(30);
   }
   double Frame() {

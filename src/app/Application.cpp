@@ -9,8 +9,8 @@
 #include "app/FrameLoop.h"
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
-#include "app/LoadingBar.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -88,7 +88,9 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
-    if (!options.headless) PreloadWithBar(video, ListArtNames(config.artFolder));
+    // The first scene draws at once, making the little it shows; the rest of
+    // the art follows in the spare time of the frames after it.
+    if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
     if (const GameEntry& entry = CurrentGameEntry()) {
       entry(options);
     } else {
@@ -138,6 +140,11 @@ int RunApplication(const Options& options) {
   }
   if (options.seed) Random::Seed(*options.seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
+
+  // The two music loops take longest of anything at start-up; they are made
+  // on workers while the window opens and the first scenes build, and are
+  // ready long before the first one plays.
+  SoundSynth::PrepareInBackground({"MenuMusic", "GameplayMusic"});
 
   std::unique_ptr<VideoBackend> video;
   if (options.headless)

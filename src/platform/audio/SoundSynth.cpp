@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -55,13 +56,39 @@ ClipPtr Build(const Recipe& recipe) {
   Normalise(clip->samples, clip->name);
   return clip;
 }
+
+std::unordered_map<std::string, ClipPtr>& Cache() {
+  static std::unordered_map<std::string, ClipPtr> cache;
+  return cache;
+}
+std::unordered_map<std::string, std::future<ClipPtr>>& InTheMaking() {
+  static std::unordered_map<std::string, std::future<ClipPtr>> making;
+  return making;
+}
+const Recipe* RecipeNamed(const std::string& name) {
+  for (const Recipe& recipe : kRecipes)
+    if (name == recipe.name) return &recipe;
+  return nullptr;
+}
 }  // namespace
 
+void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const Recipe* recipe = RecipeNamed(name);
+    if (recipe == nullptr || Cache().count(name) != 0 || InTheMaking().count(name) != 0) continue;
+    InTheMaking()[name] = std::async(std::launch::async, [recipe] { return Build(*recipe); });
+  }
+}
+
 ClipPtr SoundSynth::Make(const std::string& name) {
-  static std::unordered_map<std::string, ClipPtr> cache;
+  auto& cache = Cache();
   if (auto hit = cache.find(name); hit != cache.end()) return hit->second;
-  for (const Recipe& recipe : kRecipes)
-    if (name == recipe.name) return cache[name] = Build(recipe);
+  if (auto making = InTheMaking().find(name); making != InTheMaking().end()) {
+    ClipPtr clip = making->second.get();
+    InTheMaking().erase(making);
+    return cache[name] = clip;
+  }
+  if (const Recipe* recipe = RecipeNamed(name)) return cache[name] = Build(*recipe);
   Debug::LogWarning("SoundSynth: no sound named '" + name + "'");
   auto empty = std::make_shared<AudioClip>();
   empty->name = name;

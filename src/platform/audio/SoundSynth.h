@@ -10,9 +10,12 @@
 //
 // Names: ButtonClick, ToolClick, TaskCompleted, Error, TimeCountdown,
 // LevelCleared, LevelFailed, Popup, MenuMusic, GameplayMusic.
-// Main thread only, like the rest of the game.
+// Main thread only, like the rest of the game; PrepareInBackground hands the
+// making of clips to worker threads (the recipes share nothing), and Make
+// waits for a clip being made there instead of making it again.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -24,6 +27,9 @@ class SoundSynth {
 
   // The named clip; for an unknown name an empty clip and a warning.
   [[nodiscard]] static ClipPtr Make(const std::string& name);
+  // Starts making these clips on worker threads, one each, so a start-up can
+  // show its first frame while the music is still being synthesised.
+  static void PrepareInBackground(const std::vector<std::string>& names);
 };
 
 }  // namespace engine
