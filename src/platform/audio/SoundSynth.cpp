@@ -54,6 +54,7 @@ ClipPtr Build(const Recipe& recipe) {
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
   Normalise(clip->samples, clip->name);
+  if (wave.loops()) clip->StoreAs16Bit();  // the two music loops: 14 MB as floats, half that as 16-bit
   return clip;
 }
 
