@@ -81,6 +81,13 @@ ThreadSample ChildProcess::SampleMainThread() const {
   return sample;
 }
 
+double ChildProcess::ResidentMb() const {
+  std::istringstream status(ReadFile("/proc/" + std::to_string(pid_) + "/status"));
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;  // in kB
+  return -1;
+}
+
 ExitReport ChildProcess::Wait() {
   if (done_) return report_;
   int status = 0;

@@ -34,6 +34,7 @@ class ChildProcess {
 
   [[nodiscard]] pid_t pid() const { return pid_; }
   [[nodiscard]] ThreadSample SampleMainThread() const;
+  [[nodiscard]] double ResidentMb() const;  // resident memory now (VmRSS)
   ExitReport Wait();  // until it exits by itself
   void Stop();        // ends it now (SIGTERM), then waits
 

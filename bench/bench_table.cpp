@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -26,7 +27,9 @@ double Seconds(const Results& results, const std::string& benchmark) {
   return it->second["real_time"].get<double>() * scale;
 }
 
-void Row(const char* figure, double ours, double plain, const char* unit, bool met, const std::string& goal) {
+// met: none for a row that only gives context to another.
+void Row(const char* figure, double ours, double plain, const char* unit, std::optional<bool> met,
+         const std::string& goal) {
   const auto value = [](double v) {
     char text[32];
     if (v < 0) return std::string("n/a");
@@ -35,7 +38,7 @@ void Row(const char* figure, double ours, double plain, const char* unit, bool m
   };
   const std::string ratio = ours >= 0 && plain > 0 ? value(ours / plain) : "-";
   std::printf("| %-44s | %10s | %10s | %-5s | %6s | %-34s | %-4s |\n", figure, value(ours).c_str(),
-              value(plain).c_str(), unit, ratio.c_str(), goal.c_str(), ours < 0 ? "n/a" : met ? "met" : "NOT");
+              value(plain).c_str(), unit, ratio.c_str(), goal.c_str(), !met ? "-" : ours < 0 ? "n/a" : *met ? "met" : "NOT");
 }
 
 }  // namespace
@@ -71,11 +74,14 @@ int main(int argc, char** argv) {
   Row("idle wake-ups, paused room (main thread)", wake, rawWake, "1/s", wake <= 1.2 * rawWake + 1,
       "<= 1.2 x plain (+1/s)");
 
-  const double rss = Field(results, "MemoryRoom8Ours", "peak_rss_mb");
-  const double rawRss = Field(results, "MemoryPlainSdl", "peak_rss_mb");
+  const double peak = Field(results, "MemoryRoom8Ours", "peak_rss_mb");
+  const double rawPeak = Field(results, "MemoryPlainSdl", "peak_rss_mb");
+  Row("peak RSS, room 8 (start-up included)", peak, rawPeak, "MB", std::nullopt, "");
+  const double rss = Field(results, "MemoryRoom8Ours", "rss_mb");
+  const double rawRss = Field(results, "MemoryPlainSdl", "rss_mb");
   const double textures = Field(results, "MemoryRoom8Ours", "texture_mb");
   const double over = rss >= 0 && rawRss >= 0 ? rss - rawRss : -1;
-  Row("peak RSS, room 8", rss, rawRss, "MB", true, "(for the row below)");
+  Row("RSS in room 8, settled", rss, rawRss, "MB", std::nullopt, "");
   Row("RSS over a raw window, room 8 (vs textures)", over, textures, "MB", over <= 1.3 * textures,
       "<= 1.3 x the texture bytes");
 

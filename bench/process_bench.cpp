@@ -1,7 +1,8 @@
 // The figures a player notices from outside the game, each next to a bare
 // SDL2 program doing the least a window can do (plain-sdl-window) in the
-// same run: launch to the first frame, CPU and wake-ups of a quiet screen,
-// resident memory in room 8 over a raw window, and the headless room bot.
+// same run: launch to the first frame, CPU and wake-ups of a quiet screen
+// (a paused room), resident memory in room 8 over a raw window next to the
+// bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
 // room. Results are counters for bench-table; nothing here passes or fails.
 #include <benchmark/benchmark.h>
@@ -101,14 +102,16 @@ void IdlePlainSdl(benchmark::State& state) {
   }
 }
 
-// Peak resident memory; for the game also the bytes its art textures hold,
-// from its log line at exit.
+// Resident memory once the window has settled, and the peak; for the game
+// also the bytes its art textures hold, from its log line at exit.
 void MemoryRoom8Ours(benchmark::State& state) {
   for (auto _ : state) {
     const std::filesystem::path out = Scratch() / "memory.txt";
-    bench::ChildProcess child(Game({"--verbose", "--room", "8", "--seconds", "3"}), out, kQuietAudio);
-    const bench::ExitReport report = child.Wait();
-    state.counters["peak_rss_mb"] = report.peakRssMb;
+    bench::ChildProcess child(GameAfterTutorial({"--verbose", "--room", "8", "--seconds", "60"}), out, kQuietAudio);
+    bench::SleepSeconds(kSettle);
+    state.counters["rss_mb"] = child.ResidentMb();
+    child.Stop();
+    state.counters["peak_rss_mb"] = child.Wait().peakRssMb;
     std::smatch match;
     const std::string log = bench::ReadFile(out);
     if (std::regex_search(log, match, std::regex("art textures hold ([0-9]+) bytes")))
@@ -120,7 +123,10 @@ void MemoryRoom8Ours(benchmark::State& state) {
 
 void MemoryPlainSdl(benchmark::State& state) {
   for (auto _ : state) {
-    bench::ChildProcess child({kPlain, "idle", "3"}, Scratch() / "memory-plain.txt");
+    bench::ChildProcess child({kPlain, "idle", "60"}, Scratch() / "memory-plain.txt");
+    bench::SleepSeconds(kSettle);
+    state.counters["rss_mb"] = child.ResidentMb();
+    child.Stop();
     state.counters["peak_rss_mb"] = child.Wait().peakRssMb;
   }
 }
