@@ -1,7 +1,6 @@
 // Component: anything attached to a GameObject. Behaviours, renderers,
 // colliders and UI parts all derive from it.
 #pragma once
-#include "platform/core/StructureVersion.h"
 
 namespace engine {
 
@@ -10,7 +9,7 @@ class Transform;
 
 class Component {
  public:
-  virtual ~Component() { StructureVersion::Bump(); }
+  virtual ~Component();  // forgets the owner's remembered lookups
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace engine {
 GameObject::GameObject(std::string n) : name(std::move(n)) {
   transform_.owner_ = this;
   StructureVersion::Bump();
+}
+
+Component::~Component() {
+  StructureVersion::Bump();
+  if (owner_ != nullptr) owner_->lookups_.clear();
 }
 
 GameObject::~GameObject() {
@@ -49,6 +55,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
   StructureVersion::Bump();
+  lookups_.clear();
   Component* raw = component.get();
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Current().OnBehaviourAttached(b);

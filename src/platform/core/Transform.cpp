@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/core/World.h"
 
 namespace engine {
