@@ -10,7 +10,6 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "platform/audio/Mixer.h"
-#include "platform/audio/SoundSynth.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -140,11 +139,6 @@ int RunApplication(const Options& options) {
   }
   if (options.seed) Random::Seed(*options.seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
-
-  // The two music loops take longest of anything at start-up; they are made
-  // on workers while the window opens and the first scenes build, and are
-  // ready long before the first one plays.
-  SoundSynth::PrepareInBackground({"MenuMusic", "GameplayMusic"});
 
   std::unique_ptr<VideoBackend> video;
   if (options.headless)
