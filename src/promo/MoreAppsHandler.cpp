@@ -23,10 +23,6 @@ namespace {
 constexpr float kLoaderLifetime = 0.1f;
 }  // namespace
 
-void MoreAppsHandler::AppItem::Print() const {
-  Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
-}
-
 void MoreAppsHandler::MoreAppsDescriptor::Print() const {
   Debug::Log("Version: " + std::to_string(Version) + ", AppsCount: " + std::to_string(AppsCount));
 }

@@ -18,10 +18,6 @@ using engine::Debug;
 
 namespace Kip::CrossPromo {
 
-void CrossPromoController::AppItem::Print() const {
-  Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
-}
-
 void CrossPromoController::Awake() {
   if (AdShown || DescriptorUrl.empty()) return;
   StartCoroutine("DownloadJsonDescriptor", DownloadJsonDescriptor());
