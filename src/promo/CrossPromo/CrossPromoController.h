@@ -5,7 +5,7 @@
 // so only one try runs at a time; a failed download clears it for a later
 // scene to try again, while a shown, disabled or unreadable descriptor
 // keeps it for the rest of the run.
-// Depends on WebDownloads, DataFolder, StoreLink, the JSON reader and Utils.
+// Depends on WebDownloads, StoreLink, the JSON reader, PromoImages and Utils.
 // Main thread only.
 #pragma once
 #include <functional>
