@@ -10,7 +10,6 @@
 #include "app/FrameLoop.h"
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
-#include "app/LoadingBar.h"
 #include "app/MainLoopHost.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/null/NullAudioDevice.h"
@@ -73,8 +72,7 @@ std::filesystem::path FreshDataFolder() {
   return pattern;
 }
 
-// One game from an open video backend to its exit code, in frames: the
-// art preload first (a window only), then the game's own.
+// One game from an open video backend to its exit code, one frame per call.
 class GameRun {
  public:
   GameRun(const Options& options, VideoBackend& video, const VideoConfig& config)
@@ -92,20 +90,18 @@ class GameRun {
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
-    preloader_.emplace(video, options.headless ? std::vector<std::string>() : ListArtNames(config.artFolder));
+    // The first scene draws at once, making the little it shows; the rest of
+    // the art follows in the spare time of the frames after it.
+    if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
+    if (const GameEntry& entry = CurrentGameEntry()) {
+      entry(options);
+    } else {
+      Debug::LogWarning("App: no game is registered; running an empty world");
+    }
+    loop_.emplace(*world_, video_, *audio_, LoopSettingsFor(options));
   }
 
   bool Frame() {
-    if (preloader_) {
-      if (preloader_->Step()) return true;
-      preloader_.reset();
-      if (const GameEntry& entry = CurrentGameEntry()) {
-        entry(options_);
-      } else {
-        Debug::LogWarning("App: no game is registered; running an empty world");
-      }
-      loop_.emplace(*world_, video_, *audio_, LoopSettingsFor(options_));
-    }
     end_ = loop_->Frame();
     return !end_;
   }
@@ -135,7 +131,6 @@ class GameRun {
   VideoBackend& video_;
   std::unique_ptr<AudioDevice> audio_;
   std::unique_ptr<World> world_;
-  std::optional<BarPreloader> preloader_;
   std::optional<FrameLoop> loop_;
   std::optional<LoopEnd> end_;
 };
