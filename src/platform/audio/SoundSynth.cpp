@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <future>
-#include <system_error>
 #include <unordered_map>
 #include <utility>
 
@@ -67,18 +66,19 @@ void SoundSynth::Register(const std::string& name, Recipe recipe) {
 }
 
 void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
+#if defined(__EMSCRIPTEN__)
+  // A browser page has no worker threads here (std::async would trap), so
+  // Make builds each when it is first asked for.
+  (void)names;
+#else
   for (const std::string& name : names) {
     const auto found = Entries().find(name);
     if (found == Entries().end() || !found->second.recipe) continue;
     Entry& entry = found->second;
     if (entry.clip || entry.inMaking.valid()) continue;
-    try {
-      entry.inMaking = std::async(std::launch::async, [name, recipe = entry.recipe] { return Build(name, recipe); });
-    } catch (const std::system_error&) {
-      // No thread to be had (a browser page has none): Make builds each when first asked.
-      return;
-    }
+    entry.inMaking = std::async(std::launch::async, [name, recipe = entry.recipe] { return Build(name, recipe); });
   }
+#endif
 }
 
 ClipPtr SoundSynth::Make(const std::string& name) {
