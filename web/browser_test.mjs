@@ -75,6 +75,7 @@ async function openGame(context, query) {
     for (const w of [...waiters]) if (w.pattern.test(message.text())) { waiters.splice(waiters.indexOf(w), 1); w.resolve(); }
   });
   page.on('pageerror', (error) => lines.push('page error: ' + error.message));
+  page.on('crash', () => lines.push('page error: the page crashed'));
   const waitFor = (pattern, ms = 60000) => {
     const seen = lines.slice(page.seenFrom || 0).some((line) => pattern.test(line));
     if (seen) return Promise.resolve();
@@ -88,7 +89,8 @@ async function openGame(context, query) {
     page.seenFrom = lines.length;
     const started = Date.now();
     await page.goto(base + query);
-    await page.waitForFunction(() => window.sparkle && window.sparkle.firstFrameMs !== null, null, { timeout: 60000 });
+    await page.waitForFunction(() => window.sparkle && window.sparkle.firstFrameMs !== null, null, { timeout: 60000 })
+      .catch((error) => { throw new Error(`no first frame (${error.message}); the page said:\n${lines.join('\n')}`); });
     return { loadMs: Date.now() - started, firstFrameMs: await page.evaluate(() => window.sparkle.firstFrameMs) };
   };
   return { page, lines, waitFor, load };
