@@ -18,7 +18,7 @@ export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 fuzz_dir=$SR_BUILD_DIR/tests/fuzz
 
 if [ "${1:-}" = "--list" ]; then
-  for f in tests/fuzz/targets/*.cpp; do basename "$f" .cpp; done
+  for f in tests/fuzz/targets/*.cpp tests/fuzz/targets/*.mjs; do basename "${f%.*}"; done
   exit 0
 fi
 
@@ -31,11 +31,18 @@ fi
 target=$1
 seconds=${2:?usage: scripts/fuzz.sh TARGET SECONDS [libFuzzer flags...]}
 shift 2
+work=$fuzz_dir/work/$target
+mkdir -p "$work/corpus" "$work/artifacts"
+# The art manifest's reader is JavaScript: its fuzzer runs in Node, seeded by the clock.
+if [ -f "tests/fuzz/targets/$target.mjs" ]; then
+  exec node "tests/fuzz/targets/$target.mjs" -max_total_time="$seconds" -artifact_prefix="$work/artifacts/" "$@" \
+    "tests/fuzz/corpus/$target"
+fi
 if [ ! -x "$fuzz_dir/fuzz_$target" ]; then
   echo "fuzz: no target \"$target\"; scripts/fuzz.sh --list shows them" >&2
   exit 2
 fi
-work=$fuzz_dir/work/$target
-mkdir -p "$work/corpus" "$work/artifacts"
+dict=()
+[ -f "tests/fuzz/dict/$target.dict" ] && dict=(-dict="tests/fuzz/dict/$target.dict")
 exec "$fuzz_dir/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-  -artifact_prefix="$work/artifacts/" "$@" "$work/corpus" "tests/fuzz/corpus/$target"
+  -artifact_prefix="$work/artifacts/" "${dict[@]}" "$@" "$work/corpus" "tests/fuzz/corpus/$target"

@@ -42,6 +42,9 @@ TEST(SvgSize, ReadsWidthHeightAndViewBox) {
       {Svg("width=\"100\""), std::nullopt},
       {Svg("viewBox=\"0 0 0 10\""), std::nullopt},
       {Svg("width=\"ten\" height=\"5\""), std::nullopt},
+      // A side from an extreme viewBox aspect: infinite, or too small to be above 0.
+      {Svg("width=\"280\" viewBox=\"0 0 801e-320 40\" height=\"0%\""), std::nullopt},
+      {Svg("height=\"1\" viewBox=\"0 0 1e-300 1e300\""), std::nullopt},
       {"<svgx width=\"5\" height=\"5\"></svgx>", std::nullopt},
       {"<svg width=\"5\" height=\"5\"", std::nullopt},  // cut off inside the tag
       {"not a picture", std::nullopt},
