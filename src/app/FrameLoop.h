@@ -1,20 +1,29 @@
 // FrameLoop: the one loop of a run, the same in a window and headless; only
 // the backends differ. Each frame: the video backend waits for the frame and
-// gives its duration (real and clamped, or a fixed 1/60 s), events are
-// pumped into the input queue, the world steps, the audio device advances
-// by the same time, and the scene's draw list is presented. The loop ends
-// when the window is closed, at the stop time, or once the screenshot is
-// written. Times are on the run's unscaled clock, so a game paused through
-// the time scale still stops at its mark.
+// gives its duration (real and clamped, or a fixed 1/60 s), what its pump
+// brought is handed on to the engine, the world steps, the audio device
+// advances by the same time, and the scene's draw list is presented. While
+// the window is away (hidden, minimised) the world does not step: the game
+// is paused as a phone's system pauses an app, and its clock stands still.
+// The loop ends when the window is closed, at the stop time, or once the
+// screenshot is written. Times are on the run's unscaled clock, so a game
+// paused through the time scale still stops at its mark.
 #pragma once
 #include <filesystem>
 #include <optional>
+
+#include "platform/backend/PlatformEvents.h"
 
 namespace engine {
 
 class World;
 class VideoBackend;
 class AudioDevice;
+
+// Hands one pump's events on: input into the input queue, a new size to
+// Screen, focus changes to the world's behaviours, and the window going away
+// or coming back as an application pause that window holds.
+void HandOn(const PlatformEvents& events, World& world, const void* window);
 
 struct FrameLoopSettings {
   std::optional<double> stopAt;      // seconds; none: until the window closes

@@ -50,6 +50,14 @@ const std::map<std::string, Flag>& Flags() {
          o.room = r;
          return std::string();
        }}},
+      {"--scene", {true, [](Options& o, const std::string& v) {
+         for (const char* scene : {"Intro", "Splash", "Home", "Map"})
+           if (v == scene) {
+             o.scene = v;
+             return std::string();
+           }
+         return "--scene needs Intro, Splash, Home or Map, not '" + v + "'";
+       }}},
       {"--seed", {true, [](Options& o, const std::string& v) {
          uint64_t s = 0;
          if (!ParseNumber(v, s)) return "--seed needs a non-negative whole number, not '" + v + "'";
@@ -90,6 +98,7 @@ const std::map<std::string, Flag>& Flags() {
          return std::string();
        }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--fps", {false, [](Options& o, const std::string&) { o.fps = true; return std::string(); }}},
       {"--art-dir", {true, [](Options& o, const std::string& v) {
          std::error_code ec;
          if (v.empty() || !std::filesystem::is_directory(v, ec))
@@ -108,7 +117,7 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
       {"--gallery", "--screenshot"},
       {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
-      {"--autoplay", "--gallery"},
+      {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
   };
   return conflicts;
 }
@@ -172,7 +181,8 @@ std::string UsageText() {
          "  --verbose          show every log line in the terminal, not only warnings and errors\n"
          "  --headless         run without a window on a fixed 1/60 s clock (no display needed)\n"
          "  --seconds S        stop after S seconds of game time (headless default: 5)\n"
-         "  --room N           start in room N (1 to 8)\n"
+         "  --scene NAME       start in the scene NAME: Intro (the default), Splash, Home or Map\n"
+         "  --room N           a shortcut straight into room N (1 to 8), skipping the menus\n"
          "  --seed N           seed the game's random choices\n"
          "  --data-dir DIR     keep settings, downloads and the log (sparkle-rooms.log) in DIR\n"
          "                     (default: $XDG_DATA_HOME/sparkle-rooms or ~/.local/share/sparkle-rooms)\n"
@@ -187,6 +197,7 @@ std::string UsageText() {
          "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
+         "  --fps              show the frame rate (F3 switches it in a window)\n"
          "\n"
          "Without a display, run with --headless, or under xvfb-run, or with\n"
          "SDL_VIDEODRIVER=offscreen for a window drawn in memory (screenshots work there).\n";

@@ -18,7 +18,8 @@ struct Options {
   bool headless = false;
   bool verbose = false;           // the terminal shows the whole log, not only warnings and errors
   std::optional<double> seconds;  // stop after this much game time
-  std::optional<int> room;        // 1 to 8
+  std::optional<int> room;        // 1 to 8: a shortcut straight into that room
+  std::string scene = "Intro";    // where a start without --room opens: Intro, Splash, Home or Map
   std::optional<uint64_t> seed;
   std::string dataDir;            // empty: the XDG data folder; a named one must be usable
   bool fullscreen = false;        // --fullscreen; --windowed is the default
@@ -28,6 +29,7 @@ struct Options {
   std::filesystem::path artDir;      // empty: the art folder found next to the program
   ads::TestAdMode ads = ads::TestAdMode::Fill;  // how the local test ad network behaves (--ads)
   bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh data folder
+  bool fps = false;                  // show the frame rate from the start (F3 switches it)
 
   static constexpr double kDefaultHeadlessSeconds = 5;  // headless runs end on their own
   static constexpr double kDefaultScreenshotSeconds = 1;

@@ -7,7 +7,7 @@
 #include "app/Application.h"
 #include "app/GameEntry.h"
 #include "app/Options.h"
-#include "scenes/GameSetup.h"
+#include "app/SparkleRoomsEntry.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +16,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "sparkle-rooms: %s\n", parsed.error.c_str());
     return 2;
   }
-  engine::SetGameEntry([](const engine::Options& options) { GameSetup::Start(options.room.value_or(1), options.autoplay); });
+  engine::SetGameEntry(SparkleRoomsEntry());
   return engine::RunApplication(parsed.options);
 }

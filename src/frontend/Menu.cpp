@@ -40,7 +40,10 @@ void Menu::OpenMenu() {
   _animtor->ResetTrigger("tClose");
 }
 
+// A panel that is off has no close animation to run, so nothing would let
+// input through again: closing it does nothing.
 void Menu::CloseMenu() {
+  if (!gameObject()->activeInHierarchy()) return;
   SetBlocking(true);
   if (!_animtor) _animtor = gameObject()->GetComponent<engine::Animator>();  // asked before it woke
   if (!_animtor) {

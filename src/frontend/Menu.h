@@ -24,7 +24,7 @@ class Menu : public engine::Behaviour {
   void Start() override;  // looks up BlockAll
 
   void OpenMenu();
-  void CloseMenu();
+  void CloseMenu();  // nothing when the panel is off already
   void MenuOpened();  // end of the open animation
   void MenuClosed();  // end of the close animation
   void ResetObject();  // switches the panel off

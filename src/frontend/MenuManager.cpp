@@ -2,11 +2,13 @@
 
 #include "frontend/EscapeButtonManager.h"
 #include "frontend/Menu.h"
+#include "frontend/RateSchedule.h"
 #include "frontend/SoundManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/ui/Text.h"
+#include "promo/AdsManager.h"
 
 namespace {
 
@@ -33,7 +35,17 @@ MenuManager::MenuManager() { OnMessage("ClosePopUpMenuEsc", &MenuManager::CloseP
 
 void MenuManager::Start() {
   activeMenu = "";
+  const bool home = engine::SceneManager::ActiveSceneName() == "Home";
+  if (home) {
+    AdsManager::ShowAdBanner();
+    engine::Transform* rate = transform()->Find(kRatePopUp);
+    ratePopUp = rate ? rate->gameObject() : nullptr;
+  }
   for (engine::GameObject* object : disabledObjects) DisableObject(object);
+  if (home && !bStartInterstitalShown) {
+    bStartInterstitalShown = true;
+    OfferRatePrompt();
+  }
 }
 
 bool MenuManager::InRoom() { return engine::SceneManager::ActiveSceneName() == "Room"; }
@@ -136,4 +148,10 @@ void MenuManager::SetText(const char* path, const std::string& text) const {
   auto* label = object ? object->GetComponent<engine::Text>() : nullptr;
   if (label) label->text = text;
   else if (object) engine::Debug::LogWarning(std::string("MenuManager: ") + path + " has no text");
+}
+
+void MenuManager::OfferRatePrompt() {
+  if (!RateSchedule::IsDueAtHomeStart()) return;
+  if (ratePopUp) ShowPopUpMenu(ratePopUp);
+  else engine::Debug::LogWarning("MenuManager: the rate prompt is due but there is no PopUps/PopUpRate");
 }

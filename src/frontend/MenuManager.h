@@ -3,10 +3,12 @@
 // activeMenu, plays the pop-up sound, keeps the back-key stack in step
 // outside the room, loads scenes by name and fills the generic message
 // pop-up ("PopUps/PopUpMessage" under its object). The back key reaches
-// ClosePopUpMenuEsc as a message to "Canvas".
+// ClosePopUpMenuEsc as a message to "Canvas". On the home screen it shows
+// the banner and, on the run's first home screen only, offers the rate
+// prompt when it is due.
 //
-// Depends on Menu, SoundManager, EscapeButtonManager, the engine core and
-// UI. Main thread only.
+// Depends on Menu, SoundManager, EscapeButtonManager, AdsManager,
+// RateSchedule, the engine core and UI. Main thread only.
 #pragma once
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 
 class MenuManager : public engine::Behaviour {
  public:
+  static constexpr const char* kRatePopUp = "PopUps/PopUpRate";
   static constexpr const char* kMessagePopUp = "PopUps/PopUpMessage";
   static constexpr const char* kMessageTitle = "PopUps/PopUpMessage/AnimationHolder/Body/HeaderHolder/TextHeader";
   static constexpr const char* kMessageText =
@@ -24,8 +27,12 @@ class MenuManager : public engine::Behaviour {
   // The object name of the open pop-up, "" when none. Items ignore taps and
   // drags while it is set.
   static inline std::string activeMenu;
+  // Set by the first home screen of the run, which alone decides whether
+  // to offer the rate prompt.
+  static inline bool bStartInterstitalShown = false;
 
   std::vector<engine::GameObject*> disabledObjects;  // switched off when the scene starts
+  engine::GameObject* ratePopUp = nullptr;           // "PopUps/PopUpRate", looked up on the home screen
 
   MenuManager();
   void Start() override;
@@ -49,6 +56,7 @@ class MenuManager : public engine::Behaviour {
   void ShowPopUpDialogTitleText(const std::string& dialogTitleText);    // likewise
 
  private:
+  void OfferRatePrompt();  // the run's one rate decision
   engine::Routine HidePopUpRoutine(engine::GameObject* menu);
   [[nodiscard]] engine::GameObject* Child(const char* path) const;  // logs when missing
   void SetText(const char* path, const std::string& text) const;

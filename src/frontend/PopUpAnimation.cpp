@@ -51,34 +51,37 @@ void EnsureAlphaProperty() {
 
 }  // namespace
 
-std::shared_ptr<const engine::AnimatorController> PopUpAnimation::Controller(const std::string& holderPath) {
-  // Panels share one controller per holder path; it is read-only data.
+std::shared_ptr<const engine::AnimatorController> PopUpAnimation::Controller(const std::string& holderPath,
+                                                                             const std::string& openState,
+                                                                             const std::string& closeState) {
+  // Panels share one controller per holder path and state names; it is read-only data.
   static std::map<std::string, std::shared_ptr<const engine::AnimatorController>> made;
   EnsureAlphaProperty();
-  auto& slot = made[holderPath];
+  auto& slot = made[holderPath + "|" + openState + "|" + closeState];
   if (slot) return slot;
   AnimatorControllerDef def;
   def.name = "PopUp";
   def.parameters = {{"tOpen", AnimatorParameterType::Trigger, 0}, {"tClose", AnimatorParameterType::Trigger, 0}};
   def.states = {
       {"Idle", {}, 1, false},
-      {"Open", OpenClip(holderPath), 1, false},
-      {"Close", CloseClip(holderPath), 1, false},
+      {openState, OpenClip(holderPath), 1, false},
+      {closeState, CloseClip(holderPath), 1, false},
   };
   def.transitions = {
-      {engine::kAnyState, "Open", {{"tOpen", AnimatorConditionMode::If, 0}}},
-      {engine::kAnyState, "Close", {{"tClose", AnimatorConditionMode::If, 0}}},
+      {engine::kAnyState, openState, {{"tOpen", AnimatorConditionMode::If, 0}}},
+      {engine::kAnyState, closeState, {{"tClose", AnimatorConditionMode::If, 0}}},
   };
   slot = engine::AnimatorController::Make(std::move(def));
   return slot;
 }
 
-engine::Animator* PopUpAnimation::Attach(engine::GameObject* panel) {
+engine::Animator* PopUpAnimation::Attach(engine::GameObject* panel, const std::string& openState,
+                                         const std::string& closeState) {
   if (!panel) return nullptr;
   const std::string holder = panel->transform()->Find("AnimationHolder") ? "AnimationHolder" : "";
   if (!panel->GetComponent<engine::CanvasGroup>()) panel->AddComponent<engine::CanvasGroup>();
   auto* animator = panel->GetComponent<engine::Animator>();
   if (!animator) animator = panel->AddComponent<engine::Animator>();
-  animator->SetController(Controller(holder));
+  animator->SetController(Controller(holder, openState, closeState));
   return animator;
 }

@@ -4,6 +4,8 @@
 // small overshoot) and ends by calling MenuOpened; trigger "tClose" plays
 // "Close" (fade and shrink) and ends by calling MenuClosed. Until the first
 // trigger the panel rests in "Idle", posed as the scene laid it out.
+// A panel whose scene names the two states otherwise (the daily reward's
+// "DailyRewardArrival" and "DailyRewardDeparting") gets them under those names.
 // Depends on engine animation and the UI group's "alpha" property.
 #pragma once
 #include <memory>
@@ -20,8 +22,10 @@ class PopUpAnimation {
 
   // The controller for a panel whose growing part sits at the child path
   // holderPath ("" for the panel itself).
-  [[nodiscard]] static std::shared_ptr<const engine::AnimatorController> Controller(const std::string& holderPath);
+  [[nodiscard]] static std::shared_ptr<const engine::AnimatorController> Controller(
+      const std::string& holderPath, const std::string& openState = "Open", const std::string& closeState = "Close");
   // Gives panel its animator (reusing one it has) with the controller, and
   // the UI group the fade needs when it has none.
-  static engine::Animator* Attach(engine::GameObject* panel);
+  static engine::Animator* Attach(engine::GameObject* panel, const std::string& openState = "Open",
+                                  const std::string& closeState = "Close");
 };

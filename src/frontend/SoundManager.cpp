@@ -13,6 +13,7 @@
 namespace {
 
 constexpr const char* kSoundOnKey = "SoundOn";
+constexpr const char* kMusicOnKey = "MusicOn";
 constexpr float kMusicFadeStep = 0.005f;
 
 [[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->clip(); }
@@ -46,6 +47,9 @@ void SoundManager::Start() {
       SetAllMuted(soundOn == 0);
     }
   }
+  // The music switch is the player's too: honoured from the first note, not
+  // only once a settings screen has read it.
+  if (engine::Settings::HasKey(kMusicOnKey)) musicOn = engine::Settings::GetInt(kMusicOnKey, 1) == 0 ? 0 : 1;
   Play_GameplayMusic();
   engine::Screen::SetSleepTimeout(-1);  // the display stays on while the game runs
 }
@@ -56,6 +60,16 @@ void SoundManager::SetSound(bool enabled) {
   engine::Settings::Save();
   SetAllMuted(!enabled);
   soundOn = engine::Settings::GetInt(kSoundOnKey, enabled ? 1 : 0);
+}
+
+void SoundManager::SetMusic(bool enabled) {
+  musicOn = enabled ? 1 : 0;
+  if (enabled) {
+    Play_GameplayMusic();
+    return;
+  }
+  if (gameplayMusic) gameplayMusic->Stop();
+  if (menuMusic) menuMusic->Stop();
 }
 
 void SoundManager::MuteAllSounds() { SetAllMuted(true); }

@@ -5,8 +5,9 @@
 // through SoundManager::Instance() and asks for a sound by its operation.
 //
 // Sound off mutes every source (they keep playing silently, so the music
-// carries on where it is) and starts no effect. The music switch (musicOn)
-// only decides whether music may start. Depends on engine audio, Settings
+// carries on where it is) and starts no effect. The music switch (musicOn,
+// stored as "MusicOn") is read when the manager starts; SetMusic stops or
+// starts the music at once. Depends on engine audio, Settings
 // and Screen. Main thread only.
 #pragma once
 #include "platform/audio/AudioSourceComponent.h"
@@ -38,6 +39,7 @@ class SoundManager : public engine::Behaviour {
   void Start() override;
 
   void SetSound(bool enabled);  // stores "SoundOn", mutes or unmutes every source
+  void SetMusic(bool enabled);  // musicOn; the music stops or starts now (storing is the caller's)
   void MuteAllSounds();
   void UnmuteAllSounds();
 

@@ -96,6 +96,11 @@ engine::Routine RoomScene::TimeNoThanks() {
 // timer's availability check at 3 s left would count as a new request: it
 // would play a video nobody asked for, or bring an error answer that pauses
 // the level with nothing left to resume it.
+//
+// A reward lets go only of the pause its own request stands on. Bought time
+// ends the out-of-time pause it was offered in. A hint is asked for while
+// the level runs, so a pause there when its reward comes is someone else's
+// (time ran out, the pause pop-up, the level's end) and stays.
 void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
   Debug::Log("GOTOV VIDEO");
   GameData::bWatchVideoStart = false;
@@ -105,7 +110,6 @@ void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
       btnHintsLeft->interactable = false;
       if (auto* face = btnHintsLeft->gameObject()->GetComponent<engine::Image>()) face->sprite = imgHintsLeftOff;
     }
-    StartCoroutine(DelayPause());
     Debug::Log("VIDEO");
     StopCoroutine("FadeInHint");
     StopCoroutine("FadeOutHint");

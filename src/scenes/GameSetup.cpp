@@ -9,9 +9,12 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteCatalog.h"
 #include "room/RoomScene.h"
+#include "scenes/HomeSceneBuilder.h"
+#include "scenes/IntroSceneBuilder.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/MapSceneBuilder.h"
 #include "scenes/RoomSceneBuilder.h"
+#include "scenes/SplashSceneBuilder.h"
 #include "scenes/SurvivingObjects.h"
 #include "scenes/ToolTemplates.h"
 #include "scenes/bot/AutoplayBot.h"
@@ -21,12 +24,16 @@ namespace {
 
 constexpr int kRooms = 8;
 constexpr float kPictureWidth = 1280, kPictureHeight = 840;  // canvas units, as the room lays it out
+constexpr const char* kEntryScenes[] = {"Intro", "Splash", "Home", "Map", "Room"};
 
 }  // namespace
 
 void GameSetup::Register() {
-  engine::SceneManager::RegisterScene("Room", &RoomSceneBuilder::Build);
+  engine::SceneManager::RegisterScene("Intro", &IntroSceneBuilder::Build);
+  engine::SceneManager::RegisterScene("Splash", &SplashSceneBuilder::Build);
+  engine::SceneManager::RegisterScene("Home", &HomeSceneBuilder::Build);
   engine::SceneManager::RegisterScene("Map", &MapSceneBuilder::Build);
+  engine::SceneManager::RegisterScene("Room", &RoomSceneBuilder::Build);
   ItemTemplates::Register();
   ToolTemplates::Register();
   // The room pictures, one art per room (assets/art/rooms/Room<N>.svg).
@@ -37,14 +44,25 @@ void GameSetup::Register() {
   }
 }
 
-void GameSetup::Start(int room, bool autoplay) {
+bool GameSetup::IsEntryScene(const std::string& scene) {
+  for (const char* entry : kEntryScenes)
+    if (scene == entry) return true;
+  return false;
+}
+
+void GameSetup::Start(const std::string& scene, int room, bool autoplay) {
   Register();
-  SurvivingObjects::Create();
+  std::string first = scene;
+  if (!IsEntryScene(first)) {
+    engine::Debug::LogError("GameSetup: there is no scene \"" + first + "\" to start in; the intro runs");
+    first = kFirstScene;
+  }
   if (room < 1 || room > kRooms) {
     engine::Debug::LogError("GameSetup: there is no room " + std::to_string(room) + "; room 1 is played");
     room = 1;
   }
   if (autoplay) {
+    first = kFirstScene;
     room = 1;
     AutoplayBot::ResetExitCode();
     engine::BuildScope build;
@@ -52,7 +70,9 @@ void GameSetup::Start(int room, bool autoplay) {
     engine::GameObject::DontDestroyOnLoad(bot);
     bot->AddComponent<AutoplayBot>();
   }
+  // The intro makes the surviving objects itself, as a first scene should.
+  if (first != kFirstScene) SurvivingObjects::Create();
   GameData::CurrentLevel = room;
   RoomScene::selectedRoom = room;
-  engine::SceneManager::LoadScene("Room");
+  engine::SceneManager::LoadScene(first);
 }

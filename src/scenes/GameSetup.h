@@ -1,18 +1,25 @@
-// GameSetup: the game's start. Register puts the scenes ("Room", "Map"),
-// the object templates (items, tools) and the room pictures
-// ("BGCompressed/Room<N>") into the current world; Start does that, makes
-// the objects that survive scene loads, adds the autoplay bot when asked and
-// loads the first room. The app calls Start through its game entry.
+// GameSetup: the game's start. Register puts the scenes ("Intro",
+// "Splash", "Home", "Map", "Room"), the object templates (items, tools) and
+// the room pictures ("BGCompressed/Room<N>") into the current world; Start
+// does that, adds the autoplay bot when asked and loads the first scene. The
+// intro makes the objects that survive scene loads; a start on a later
+// scene makes them here. The app calls Start through its game entry.
 // Depends on every scene builder, the templates, SurvivingObjects and
 // AutoplayBot. Limits: one Start per world.
 #pragma once
+#include <string>
 
 class GameSetup {
  public:
   GameSetup() = delete;
 
+  static constexpr const char* kFirstScene = "Intro";
+
   static void Register();
-  // Room `room` (1 to 8; anything else is logged and room 1 is played), or
-  // rooms 1 to 8 by the bot with autoplay.
-  static void Start(int room, bool autoplay);
+  // Opens `scene` ("Intro", "Splash", "Home", "Map" or "Room"; another name
+  // is logged and the intro runs). For "Room", room `room` is played (1 to
+  // 8; anything else is logged and room 1 is played). With autoplay the bot
+  // plays rooms 1 to 8 from the intro, whatever the scene.
+  static void Start(const std::string& scene, int room, bool autoplay);
+  [[nodiscard]] static bool IsEntryScene(const std::string& scene);  // a scene Start can open
 };

@@ -1,7 +1,11 @@
-// MapSceneBuilder: the stand-in "Map" scene: a camera with MapPlaceholder,
-// a "Canvas" with a MenuManager, a title, the room buttons
-// "ButtonPlayRoom1".."ButtonPlayRoom8" in two rows of four, and the input
-// blocker "Canvas/BlockAll". Depends on UiFactory and MapPlaceholder.
+// MapSceneBuilder: the "Map" scene: a camera with MapScene, a "Canvas" with
+// the MenuManager, the backdrop, a header with the back, sound and more
+// games buttons, the eight room buttons "ButtonPlayRoom1".."ButtonPlayRoom8"
+// in two rows of four (each a small picture of its room with its number,
+// and a "Locked" cover with a padlock that MapScene shows on rooms not yet
+// reached), the input blocker "Canvas/BlockAll" and the pop-ups
+// PopUpAreYouSure, PopUpCrossPromotion and PopUpMessage under
+// "Canvas/PopUps". Depends on FrontEndParts, FrontEndPanels and MapScene.
 #pragma once
 
 class MapSceneBuilder {

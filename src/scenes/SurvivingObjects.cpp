@@ -57,3 +57,7 @@ void SurvivingObjects::Create() {
   Survivor("EscapeButtonManager")->AddComponent<EscapeButtonManager>();
   Survivor("GlobalVariables")->AddComponent<GlobalVariables>();
 }
+
+void SurvivingObjects::EnsureCreated() {
+  if (!GameObject::Find("EscapeButtonManager")) Create();
+}

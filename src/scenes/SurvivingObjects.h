@@ -1,6 +1,6 @@
 // SurvivingObjects: the four objects that live through every scene load,
-// made once when the game starts (the intro and splash scenes will take
-// this over): "SoundManager" with one child per sound, each an audio source
+// made once per run, by the intro (or by the game's start when it opens on
+// a later scene): "SoundManager" with one child per sound, each an audio source
 // with its synthesised clip (the music loops), "AdsManager",
 // "EscapeButtonManager" and "GlobalVariables". They are marked to survive at
 // once, so a scene loaded right after keeps them.
@@ -14,4 +14,5 @@ class SurvivingObjects {
   SurvivingObjects() = delete;
 
   static void Create();
+  static void EnsureCreated();  // Create, unless they are there already
 };

@@ -1,5 +1,6 @@
 #include "scenes/UiFactory.h"
 
+#include "frontend/ui/ButtonControll.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -80,11 +81,16 @@ engine::Text* UiFactory::AddText(GameObject* object, const std::string& text, fl
 }
 
 engine::Button* UiFactory::AddButton(GameObject* object, GameObject* target, const std::string& message) {
-  auto* button = object->AddComponent<engine::Button>();
   const engine::ObjectRef receiver(target);
-  button->onClick.AddListener([receiver, message] {
+  return AddButton(object, [receiver, message] {
     if (GameObject* alive = receiver.get()) alive->SendMessage(message);
   });
+}
+
+engine::Button* UiFactory::AddButton(GameObject* object, std::function<void()> onClick) {
+  auto* button = object->AddComponent<engine::Button>();
+  button->onClick.AddListener(std::move(onClick));
+  object->AddComponent<ButtonControll>();
   return button;
 }
 

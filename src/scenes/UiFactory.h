@@ -2,11 +2,13 @@
 // and nested canvases, rect objects pinned to a corner or stretched over
 // their parent, images, labels and buttons whose click sends a named
 // message to a target object (the way a scene binds a button to a
-// behaviour's method). Positions and sizes are canvas units of the
+// behaviour's method). Every button it makes has ButtonControll, the
+// game's press feedback. Positions and sizes are canvas units of the
 // 1280 x 720 reference screen.
 // Depends on the engine core, UI and render (sorting layers). Limits: an
 // unknown sorting layer falls back to "Default" with a warning (Canvas).
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -51,6 +53,8 @@ class UiFactory {
   // A button whose click sends `message` to target (nothing once target is gone).
   static engine::Button* AddButton(engine::GameObject* object, engine::GameObject* target,
                                    const std::string& message);
+  // A button whose click runs onClick.
+  static engine::Button* AddButton(engine::GameObject* object, std::function<void()> onClick);
 
   // An image button of the art name: a rect, its picture and the button.
   static engine::Button* IconButton(engine::Transform* parent, const std::string& name, const std::string& art,

@@ -90,7 +90,9 @@ TEST(NullVideoBackend, IsAFixedScreenWithFixedStepsAndNoPixels) {
   EXPECT_FLOAT_EQ(Screen::dpiScale(), 1);
   EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
   EXPECT_FLOAT_EQ(video.WaitFrame(), 1.0f / 60.0f);
-  EXPECT_FALSE(video.PumpEvents());
+  const PlatformEvents events = video.PumpEvents();
+  EXPECT_FALSE(events.quit);
+  EXPECT_TRUE(events.input.empty() && events.window.empty() && !events.screen);
   EXPECT_FALSE(video.Capture(DrawList{}, 0, 0).has_value());
   std::vector<float> progress;
   video.Preload({"A", "B", "C", "D"}, [&](float p) { progress.push_back(p); });

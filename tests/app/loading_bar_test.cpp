@@ -16,7 +16,7 @@ class RecordingVideo final : public VideoBackend {
   void Close() override {}
   [[nodiscard]] std::string error() const override { return {}; }
   float WaitFrame() override { return kFixedStep; }
-  bool PumpEvents() override { return false; }
+  [[nodiscard]] PlatformEvents PumpEvents() override { return {}; }
   void Present(const DrawList& list) override { shown.push_back(list); }
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
   bool SavePng(const CapturedImage&, const std::filesystem::path&) override { return false; }

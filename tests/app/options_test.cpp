@@ -21,6 +21,8 @@ TEST(Options, DefaultsAreAWindowedRunOfTheWholeGame) {
   EXPECT_TRUE(r.options.screenshot.empty());
   EXPECT_TRUE(r.options.gallery.empty());
   EXPECT_TRUE(r.options.artDir.empty());
+  EXPECT_EQ(r.options.scene, "Intro");
+  EXPECT_FALSE(r.options.room.has_value());
 }
 
 TEST(Options, GoodValuesAreTaken) {
@@ -38,6 +40,7 @@ TEST(Options, GoodValuesAreTaken) {
   EXPECT_EQ(r.options.artDir, "/tmp");
   EXPECT_EQ(Parse({"--gallery", "sheets", "--windowed"}).options.gallery, "sheets");
   EXPECT_TRUE(Parse({"--headless", "--seconds=300"}).options.headless);
+  for (const char* scene : {"Intro", "Splash", "Home", "Map"}) EXPECT_EQ(Parse({"--scene", scene}).options.scene, scene);
 }
 
 TEST(Options, BadValuesAndCombinationsAreOneClearLine) {
@@ -62,6 +65,10 @@ TEST(Options, BadValuesAndCombinationsAreOneClearLine) {
       {{"--gallery", ""}, "--gallery needs a folder"},
       {{"--art-dir", "/no/such/folder"}, "--art-dir needs an existing folder"},
       {{"--room", "1", "--room", "2"}, "--room is given more than once"},
+      {{"--scene", "Room"}, "--scene needs Intro, Splash, Home or Map, not 'Room'"},
+      {{"--scene", "home"}, "--scene needs Intro, Splash, Home or Map"},
+      {{"--scene", "Map", "--room", "2"}, "--scene cannot go with --room"},
+      {{"--autoplay", "--scene", "Home"}, "--autoplay cannot go with --scene"},
       {{"--headless", "--screenshot", "a.png"}, "--screenshot needs a window, so it cannot go with --headless"},
       {{"--gallery", "g", "--headless"}, "--gallery needs a window"},
       {{"--headless", "--size", "800x600"}, "--size needs a window"},

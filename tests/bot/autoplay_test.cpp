@@ -10,8 +10,8 @@
 #include "app/Application.h"
 #include "app/GameEntry.h"
 #include "app/Options.h"
+#include "app/SparkleRoomsEntry.h"
 #include "platform/core/Log.h"
-#include "scenes/GameSetup.h"
 #include "scenes/RoomLayout.h"
 #include "state/ItemsData.h"
 
@@ -40,7 +40,7 @@ TEST(Autoplay, OptionsAskForItAndTheAdModeAndRefuseWhatCannotGoWithIt) {
 TEST(Autoplay, HeadlessClearsEveryRoomInTurn) {
   engine::Debug::SetMinimumEcho(engine::LogLevel::Error);
   RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
-  engine::SetGameEntry([](const engine::Options& o) { GameSetup::Start(o.room.value_or(1), o.autoplay); });
+  engine::SetGameEntry(SparkleRoomsEntry());
   const engine::ParseResult parsed = engine::ParseOptions({"--autoplay", "--headless", "--seed", "3"});
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
 

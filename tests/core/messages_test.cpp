@@ -1,6 +1,8 @@
 // Name-addressed messages, with and without an argument.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -70,6 +72,32 @@ TEST_F(MessageTest, WrongArgumentTypeIsLoggedAndSkipped) {
   cam->SendMessage("TaskCompleted", std::string("not a position"));
   EXPECT_EQ(r->tasks, 0);
   EXPECT_TRUE(Debug::Contains("TaskCompleted", LogLevel::Warning));
+}
+
+// A message from outside a frame (an ad event, a test) whose receiver
+// destroys its own object: the object stays whole until the frame's end, so
+// the receiver's own code and the object's other behaviours still run.
+class Leaving : public Behaviour {
+ public:
+  Leaving() { OnMessage("StopTimer", &Leaving::StopTimer); }
+  void StopTimer() {
+    GameObject::Destroy(gameObject());
+    nameAfter = gameObject()->name;
+  }
+  std::string nameAfter;
+};
+
+TEST_F(MessageTest, AReceiverThatDestroysItsOwnObjectOutsideAFrameIsSafe) {
+  GameObject* cam = GameObject::Create("Cam");
+  auto* leaving = cam->AddComponent<Leaving>();
+  auto* other = cam->AddComponent<Other>();
+  cam->SendMessage("StopTimer");
+  EXPECT_EQ(leaving->nameAfter, "Cam");
+  EXPECT_EQ(other->stops, 1);
+  EXPECT_TRUE(cam->IsDestroyed());
+  EXPECT_EQ(world.RootIndex(cam), 0);  // still held until the frame's end
+  world.Step(0.016f);
+  EXPECT_TRUE(world.roots().empty());
 }
 
 TEST_F(MessageTest, InactiveObjectsIgnoreMessages) {

@@ -166,6 +166,25 @@ TEST_F(MenuManagerTest, PopUpsPushAndPopTheirBackEntryEverywhereButTheRoom) {
   }
 }
 
+// The more-apps pop-up closed with its own button, then the back key: its
+// entry closes the panel a second time, which must not block input for good.
+TEST_F(MenuManagerTest, ClosingAPanelThatIsOffAlreadyDoesNothing) {
+  Load("Map");
+  manager->ShowPopUpMenu(help);
+  Run(static_cast<int>((PopUpAnimation::kOpenSeconds + PopUpAnimation::kCloseSeconds) / kStep) + 10);
+  manager->ClosePopUpMenu(help);
+  Run(static_cast<int>(PopUpAnimation::kCloseSeconds / kStep) + 10);
+  ASSERT_FALSE(help->activeSelf());
+  ASSERT_FALSE(blockAll->blocksRaycasts);
+
+  help->GetComponent<Menu>()->CloseMenu();
+  manager->ClosePopUpMenu(help);
+  Run(static_cast<int>(PopUpAnimation::kCloseSeconds / kStep) + 10);
+  EXPECT_FALSE(blockAll->blocksRaycasts);
+  EXPECT_FALSE(help->activeSelf());
+  EXPECT_EQ(CountLines("Menu closed"), 1);
+}
+
 TEST_F(MenuManagerTest, ClosingOnAnEmptyStackIsHarmless) {
   Load("Map");
   manager->ClosePopUpMenu(quit);

@@ -279,3 +279,25 @@ TEST_F(SoundManagerTest, ItSurvivesSceneLoadsAndASecondOneIsRemoved) {
 }
 
 }  // namespace
+
+TEST_F(SoundManagerTest, AStoredMusicOffIsHonouredAtStartWithoutASettingsScreen) {
+  Settings::SetInt("SoundOn", 1);
+  Settings::SetInt("MusicOn", 0);
+  MakeManager();
+  Run(1);
+  EXPECT_EQ(SoundManager::musicOn, 0);
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+}
+
+TEST_F(SoundManagerTest, SetMusicStopsAndStartsTheMusicAtOnce) {
+  MakeManager();
+  Run(1);
+  manager->SetMusic(false);
+  EXPECT_EQ(SoundManager::musicOn, 0);
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  manager->Play_GameplayMusic();  // music off: nothing starts it again
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  manager->SetMusic(true);
+  EXPECT_EQ(SoundManager::musicOn, 1);
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+}

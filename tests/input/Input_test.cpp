@@ -22,11 +22,12 @@ class InputProbe : public Behaviour {
   struct Frame {
     bool back, down, held, up;
     Vector3 mouse;
+    bool anyKey;
   };
   std::vector<Frame> frames;
   void Update() override {
     frames.push_back({Input::GetKeyDown(Key::Escape), Input::GetMouseButtonDown(0), Input::GetMouseButton(0),
-                      Input::GetMouseButtonUp(0), Input::mousePosition()});
+                      Input::GetMouseButtonUp(0), Input::mousePosition(), Input::anyKeyDown()});
   }
 };
 
@@ -48,6 +49,18 @@ TEST_F(InputTest, BackKeyIsDownForOneFrame) {
   ASSERT_EQ(probe->frames.size(), 2u);
   EXPECT_TRUE(probe->frames[0].back);
   EXPECT_FALSE(probe->frames[1].back);
+}
+
+TEST_F(InputTest, AnyKeyCountsTheBackKeyButOtherKeysAreNotTheBackKey) {
+  input.key(Key::Other);
+  input.back();
+  input.step();
+  ASSERT_EQ(probe->frames.size(), 3u);
+  EXPECT_TRUE(probe->frames[0].anyKey);
+  EXPECT_FALSE(probe->frames[0].back);
+  EXPECT_TRUE(probe->frames[1].anyKey);
+  EXPECT_TRUE(probe->frames[1].back);
+  EXPECT_FALSE(probe->frames[2].anyKey);
 }
 
 TEST_F(InputTest, PrimaryPointerActsAsTheMouse) {

@@ -9,8 +9,11 @@
 #include "platform/ads/AdEventQueue.h"
 #include "platform/ads/TestAdNetwork.h"
 #include "platform/ads/TestAdNetworkScreen.h"
+#include "platform/ads/TestAdNetworkVideo.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SortingLayers.h"
@@ -31,6 +34,15 @@ namespace {
 const Vector2 kCloseButton{1150, 640};
 const Vector2 kSkipButton{1150, 80};
 const Vector2 kMiddle{640, 360};
+
+// The game under the adverts: what it is told and whether it sees the back key.
+class GameSide : public Behaviour {
+ public:
+  std::vector<std::string>* log = nullptr;
+  int backKeys = 0;
+  void OnApplicationPause(bool paused) override { log->push_back(paused ? "pause" : "resume"); }
+  void Update() override { backKeys += Input::GetKeyDown(Key::Escape) ? 1 : 0; }
+};
 
 class TestAdNetworkOverlayTest : public ::testing::Test {
  protected:
@@ -167,6 +179,71 @@ TEST_F(TestAdNetworkOverlayTest, ALoadedBannerIsAStripAtTheTopMiddleMarkedTestAd
   banner.reset();
   input.step();
   EXPECT_FALSE(Shown("TestAdBanner"));
+}
+
+// On a phone the system pauses the game while a full-screen advert covers
+// it and gives the advert the back key. For each full-screen creative: the
+// game is told it is paused, its clock stands still, the back key does
+// nothing before the close button shows and then closes the advert without
+// reaching the game, and the game resumes after the advert's last event.
+TEST_F(TestAdNetworkOverlayTest, AFullScreenAdvertPausesTheGameAndTakesTheBackKey) {
+  std::vector<std::string> log;
+  auto* game = GameObject::Create("Game")->AddComponent<GameSide>();
+  game->log = &log;
+  auto interstitial = network.CreateInterstitial("unit");
+  interstitial->OnAdClosed.Add([&] { log.push_back("closed"); });
+  RewardBasedVideoAd& rewarded = network.RewardBasedVideo();
+  rewarded.OnAdRewarded.Add([&](const Reward&) { log.push_back("reward"); });
+  rewarded.OnAdClosed.Add([&] { log.push_back("closed"); });
+  TestAdNetworkVideo second(TestAdMode::Fill);
+  second.Initialize("game", false);
+  interstitial->LoadAd(AdRequest{});
+  rewarded.LoadAd(AdRequest{}, "unit");
+  input.step(40);
+
+  struct Case {
+    const char* name;
+    std::function<void()> show;
+    float countdown;  // seconds before the close button shows
+    bool closeByBackKey;  // else by the close button, pressed between frames
+    std::vector<std::string> ending;  // after "pause", in order
+  };
+  const Case cases[] = {
+      {"interstitial", [&] { interstitial->Show(); }, 0, true, {"closed", "resume"}},
+      {"rewarded video", [&] { rewarded.Show(); }, TestAdNetworkPlayback::kVideoSeconds, true,
+       {"reward", "closed", "resume"}},
+      {"second network",
+       [&] { second.Show("rewardedVideo", [&](ShowResult r) { log.push_back(r == ShowResult::Finished ? "finished" : "?"); }); },
+       TestAdNetworkPlayback::kVideoSeconds, false, {"finished", "resume"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    game->backKeys = 0;
+    c.show();
+    input.step();
+    ASSERT_NE(TestAdNetworkScreen::Top(), nullptr);
+    EXPECT_EQ(log, std::vector<std::string>{"pause"});
+    EXPECT_TRUE(world.applicationPaused());
+    const double gameClock = Time::time();
+    const double realClock = Time::unscaledTime();
+    if (c.countdown > 0) input.back();  // no close button yet: the advert keeps the key and stays
+    input.step(static_cast<int>((c.countdown + 1) * 60));
+    EXPECT_NE(TestAdNetworkScreen::Top(), nullptr);
+    EXPECT_EQ(Time::time(), gameClock);
+    EXPECT_GT(Time::unscaledTime(), realClock + c.countdown);
+    if (c.closeByBackKey) input.back();
+    else TestAdNetworkScreen::PressClose();
+    input.step(2);
+    EXPECT_EQ(TestAdNetworkScreen::Top(), nullptr);
+    std::vector<std::string> expected{"pause"};
+    expected.insert(expected.end(), c.ending.begin(), c.ending.end());
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(game->backKeys, 0);
+    EXPECT_GT(Time::time(), gameClock);
+    input.step(40);  // the next adverts load
+  }
+  input.back();  // with nothing on screen the key is the game's again
+  EXPECT_EQ(game->backKeys, 1);
 }
 
 }  // namespace

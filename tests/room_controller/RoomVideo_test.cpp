@@ -42,10 +42,10 @@ TEST_F(RoomVideo, TheOfferIsMadeOnceAndAVideoRestartsTheClockAtOneMinute) {
   EXPECT_FALSE(GameData::bOutOfTime);
   EXPECT_FALSE(GameData::bWatchVideoStart);
   EXPECT_FALSE(Open(scene->PopUpWatchVideoForTime));
+  RunFor(1.0f);  // the game's clock stood still under the video: the unblock and the release come now
   EXPECT_FALSE(Blocked());
-  RunFor(0.8f);
   EXPECT_FALSE(RoomScene::bPause);
-  RunFor(1.0f);  // counting again from 1:00
+  RunFor(0.8f);  // counting again from 1:00
   EXPECT_GE(GameData::TimeLeft, 58);
   EXPECT_LE(GameData::TimeLeft, 59);
   EXPECT_EQ(timer->txtTimeLeft->text, GameTimer::FormatTime(GameData::TimeLeft));
@@ -156,4 +156,71 @@ TEST_F(RoomVideo, AnUnaskedVideoErrorIsIgnored) {
   scene->gameObject()->SendMessage("FinishWatchingVideoError", true);
   EXPECT_FALSE(RoomScene::bPause);
   EXPECT_TRUE(engine::Debug::Contains("no request waiting", engine::LogLevel::Warning));
+}
+
+namespace {
+
+// Counts what the room hears on its camera object.
+class OutOfTimeCounter : public engine::Behaviour {
+ public:
+  OutOfTimeCounter() { OnMessage("OutOfTime", &OutOfTimeCounter::OutOfTime); }
+  void OutOfTime() { ++heard; }
+  int heard = 0;
+};
+
+}  // namespace
+
+// The game is paused under the video: the countdown does not run, and a
+// hint bought with it shows its full 5 s once the player can see it again.
+TEST_F(RoomVideo, TheClockStandsStillUnderAVideoAndABoughtHintStartsWhenItHasGone) {
+  BuildAndPlay();
+  AddAds(TestAdMode::Fill);
+  GameData::HintsLeft = 0;
+  const int timeLeft = GameData::TimeLeft;
+  scene->ShowHint();
+  ASSERT_NE(TestAdNetworkScreen::Top(), nullptr);
+  RunFor(20);  // the countdown, the reward, and a player who takes a while to close it
+  EXPECT_EQ(GameData::TimeLeft, timeLeft);
+  EXPECT_EQ(timer->txtTimeLeft->text, GameTimer::FormatTime(timeLeft));
+  EXPECT_EQ(scene->videoBonusHints, 1);  // the reward came before the close
+  ASSERT_TRUE(TestAdNetworkScreen::PressClose());
+  RunFor(4.5f);
+  EXPECT_TRUE(scene->bHintActivated);
+  EXPECT_TRUE(helpImageBG->activeSelf());
+  RunFor(1.5f);
+  EXPECT_FALSE(scene->bHintActivated);
+  EXPECT_LT(GameData::TimeLeft, timeLeft);  // and the clock runs again
+}
+
+// A hint's reward finds the level paused by someone else: that pause stays,
+// the clock stays stopped, and "OutOfTime" is not sent a second time.
+class HintReward : public RoomVideo {
+ protected:
+  void ArrivesAfter(const std::function<void()>& pause) {
+    BuildAndPlay();
+    auto* counter = scene->gameObject()->AddComponent<OutOfTimeCounter>();
+    GameData::HintsLeft = 0;
+    scene->menuWatchVideoName = "HintsButton";  // a hint video is playing
+    pause();
+    ASSERT_TRUE(RoomScene::bPause);
+    const int timeLeft = GameData::TimeLeft;
+    scene->gameObject()->SendMessage("FinishWatchingVideo", true);
+    RunFor(3);
+    EXPECT_TRUE(RoomScene::bPause);
+    EXPECT_EQ(GameData::TimeLeft, timeLeft);
+    EXPECT_LE(counter->heard, 1);
+  }
+};
+
+TEST_F(HintReward, AfterTimeIsUpTheLevelStaysLost) {
+  ArrivesAfter([this] {
+    GameData::TimeLeft = 2;
+    RunOutOfTime();
+  });
+  EXPECT_TRUE(Open(scene->PopUpLevelFailed) || Open(scene->PopUpWatchVideoForTime));
+}
+
+TEST_F(HintReward, AfterTheBackKeyThePausePopUpKeepsTheClockStopped) {
+  ArrivesAfter([this] { scene->btnPauseClick(); });
+  EXPECT_TRUE(Open(scene->PopUpPause));
 }

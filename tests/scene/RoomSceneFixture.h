@@ -80,7 +80,7 @@ class RoomSceneFixture : public ::testing::Test {
     game_ = std::make_unique<sr_test::EngineWorld>();
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     input_->pointerId = 1;
-    GameSetup::Start(options.room, false);
+    GameSetup::Start("Room", options.room, false);
   }
 
   // Class-wide state a previous test may have left.

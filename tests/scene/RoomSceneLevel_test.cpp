@@ -118,8 +118,11 @@ TEST_F(RoomSceneLevel, OutOfTimeWithAVideoOffersAMinuteOnce) {
   ASSERT_TRUE(WaitFor([] { return PopUp("PopUpLevelFailed") != nullptr; }, 2)) << "the offer comes once a level";
   EXPECT_EQ(PopUp("PopUpWatchVideoForTime"), nullptr);
   PressIn("PopUpLevelFailed", "btnReplay");
-  ASSERT_TRUE(WaitFor([] { return !RoomScene::bPause; }, 5));
-  EXPECT_GE(GameData::TimeLeft, 283) << "replay starts room 1 again";
+  Wait(4);  // the interstitial after Replay stays up
+  EXPECT_EQ(TextOf("Canvas/TimeLeft/txtTimeLeft"), "4:45") << "the new room's clock does not run under it";
+  ASSERT_TRUE(CloseAdvert());
+  ASSERT_TRUE(WaitFor([] { return !RoomScene::bPause; }, 3));
+  EXPECT_GE(GameData::TimeLeft, 284) << "replay starts room 1 again";
   EXPECT_EQ(PopUp("PopUpLevelFailed"), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "app/FrameLoop.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -90,10 +91,16 @@ class WindowTest : public ::testing::Test {
     engine::Debug::SetEcho(true);
   }
 
+  // One pump handed on as the frame loop does it; what it brought.
+  engine::PlatformEvents Pump(engine::World& world) {
+    engine::PlatformEvents events = video.PumpEvents();
+    engine::HandOn(events, world, &video);
+    return events;
+  }
   // Frames as the application runs them: events, a 1/60 s step, present.
   void Frames(engine::World& world, int count = 1) {
     for (int i = 0; i < count; ++i) {
-      video.PumpEvents();
+      Pump(world);
       world.Step(1.0f / 60.0f);
       video.Present(engine::RenderSystem::BuildDrawList(world));
     }

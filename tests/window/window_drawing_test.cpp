@@ -234,7 +234,8 @@ TEST_F(WindowDrawing, AResizeReachesTheScreenAndArtIsRasterisedAgain) {
   SDL_Window* window = SDL_GetWindowFromID(video.windowId());
   ASSERT_NE(window, nullptr);
   SDL_SetWindowSize(window, 1600, 900);
-  video.PumpEvents();
+  World world;
+  Pump(world);
   EXPECT_EQ(video.size().width, 1600);
   EXPECT_EQ(video.size().height, 900);
   EXPECT_EQ(Screen::width(), 1600);

@@ -94,31 +94,64 @@ TEST_F(WindowEvents, FocusAndPauseReachBehavioursAndQuitEndsThePump) {
   window_test::PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);  // no second pause
   window_test::PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
   window_test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
-  EXPECT_FALSE(video.PumpEvents());
+  EXPECT_FALSE(Pump(world).quit);
   EXPECT_EQ(events->seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
 
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_TRUE(video.PumpEvents());
+  EXPECT_TRUE(Pump(world).quit);
+}
+
+// The backend only reports: nothing reaches the input queue, the screen or
+// the behaviours until the pump's events are handed on.
+TEST_F(WindowEvents, ThePumpReportsWithoutTouchingTheEngine) {
+  auto* events = GameObject::Create("App")->AddComponent<AppEvents>();
+  Frames(world);
+  window_test::PushMouseButton(true, 100, 50);
+  window_test::PushKey(SDLK_ESCAPE);
+  window_test::PushWindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  window_test::PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  SDL_SetWindowSize(SDL_GetWindowFromID(video.windowId()), 1000, 600);
+  const PlatformEvents pumped = video.PumpEvents();
+  world.Step(1.0f / 60.0f);
+  EXPECT_FALSE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
+  EXPECT_TRUE(events->seen.empty());
+  EXPECT_EQ(Screen::width(), 1280);
+
+  ASSERT_EQ(pumped.input.size(), 2u);
+  EXPECT_EQ(pumped.input[0].type, InputEvent::Type::PointerDown);
+  EXPECT_EQ(pumped.input[1].type, InputEvent::Type::KeyDown);
+  EXPECT_EQ(pumped.window, (std::vector<WindowChange>{WindowChange::WentAway, WindowChange::FocusLost}));
+  ASSERT_TRUE(pumped.screen.has_value());
+  EXPECT_EQ(pumped.screen->width, 1000);
+
+  HandOn(pumped, world, &video);
+  EXPECT_EQ(events->seen, (std::vector<std::string>{"pause", "blur"}));
+  EXPECT_TRUE(world.HoldsApplicationPause(&video));
+  EXPECT_EQ(Screen::width(), 1000);
+  world.Step(1.0f / 60.0f);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_TRUE(Input::GetKeyDown(Key::Escape));
 }
 
 TEST_F(WindowEvents, TheScreenSleepSettingKeepsTheDisplayAwake) {
   Screen::SetSleepTimeout(-1);  // never sleep
-  video.PumpEvents();
+  Pump(world);
   EXPECT_FALSE(SDL_IsScreenSaverEnabled());
   Screen::SetSleepTimeout(-2);  // the system's setting
-  video.PumpEvents();
+  Pump(world);
   EXPECT_TRUE(SDL_IsScreenSaverEnabled());
 }
 
 TEST_F(WindowEvents, F11SwitchesFullscreenBackAndForth) {
   ASSERT_FALSE(video.isFullscreen());
   window_test::PushKey(SDLK_F11);
-  video.PumpEvents();
+  Pump(world);
   EXPECT_TRUE(video.isFullscreen());
   window_test::PushKey(SDLK_F11);
-  video.PumpEvents();
+  Pump(world);
   EXPECT_FALSE(video.isFullscreen());
 }
 
@@ -133,7 +166,7 @@ TEST_F(WindowEvents, FrameTimesAreRealClampedAndPaced) {
   EXPECT_FLOAT_EQ(video.WaitFrame(), VideoBackend::kMaxFrameSeconds);  // a stall is one short step
   // Minimised, a frame waits for events (here: none) for a tenth of a second.
   window_test::PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
-  video.PumpEvents();
+  Pump(world);
   const double idle = SecondsOf([&] { video.WaitFrame(); });
   EXPECT_GT(idle, 0.08);
   EXPECT_FLOAT_EQ(video.WaitFrame() > 0 ? 1.0f : 0.0f, 1.0f);

@@ -11,18 +11,14 @@ TestAdNetworkBanner::~TestAdNetworkBanner() {
 }
 
 void TestAdNetworkBanner::LoadAd(const AdRequest&) {
-  if (loading_) return;
-  loading_ = true;
-  AdEventQueue::Post(this, [this] {
-    loading_ = false;
-    if (behaviour_.fills) {
-      loaded_ = true;
-      Refresh();
-      OnAdLoaded.Raise();
-    } else {
+  load_.Request([this](bool filled) {
+    if (!filled) {
       OnAdFailedToLoad.Raise("No fill");
+      return;
     }
-  }, behaviour_.loadSeconds);
+    Refresh();
+    OnAdLoaded.Raise();
+  });
 }
 
 void TestAdNetworkBanner::Show() {

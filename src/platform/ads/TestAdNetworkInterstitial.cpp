@@ -12,32 +12,27 @@ TestAdNetworkInterstitial::~TestAdNetworkInterstitial() {
 }
 
 void TestAdNetworkInterstitial::LoadAd(const AdRequest&) {
-  if (loading_ || loaded_ || showing_) return;
-  loading_ = true;
-  AdEventQueue::Post(this, [this] {
-    loading_ = false;
-    loaded_ = behaviour_.fills;
-    if (loaded_) OnAdLoaded.Raise();
-    else OnAdFailedToLoad.Raise("No fill");
-  }, behaviour_.loadSeconds);
+  if (!showing_) load_.Request(OnAdLoaded, OnAdFailedToLoad);
 }
 
 void TestAdNetworkInterstitial::Show() {
-  if (!loaded_) {
+  if (!load_.loaded()) {
     Debug::LogWarning("TestAds: interstitial shown before it loaded; nothing shown");
     return;
   }
-  loaded_ = false;
+  load_.Spend();
   showing_ = true;
   TestAdNetworkScreen::Present(this);
   AdEventQueue::Post(this, [this] { OnAdOpening.Raise(); });
 }
 
+// The page goes once the close is delivered, as a phone's game comes back
+// only after the advert has said it closed.
 void TestAdNetworkInterstitial::PressClose() {
   if (!showing_) return;
   showing_ = false;
-  TestAdNetworkScreen::Dismiss(this);
   AdEventQueue::Post(this, [this] { OnAdClosed.Raise(); });
+  AdEventQueue::Post(this, [this] { TestAdNetworkScreen::Dismiss(this); });
 }
 
 void TestAdNetworkInterstitial::PressAd() {

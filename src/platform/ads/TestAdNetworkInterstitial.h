@@ -1,22 +1,22 @@
 // TestAdNetworkInterstitial: the local test network's interstitial: a
 // full-screen "Test ad" page with a close button. Load answers OnAdLoaded
 // (or OnAdFailedToLoad in nofill mode); Show raises OnAdOpening and the
-// close button OnAdClosed. A shown interstitial is spent: IsLoaded is false
-// until it is loaded again.
+// close button OnAdClosed, and the page leaves the screen after that event.
+// A shown interstitial is spent: IsLoaded is false until it is loaded again.
 #pragma once
 #include "platform/ads/InterstitialAd.h"
-#include "platform/ads/TestAdMode.h"
+#include "platform/ads/TestAdLoad.h"
 #include "platform/ads/TestAdNetworkCreative.h"
 
 namespace engine::ads {
 
 class TestAdNetworkInterstitial : public InterstitialAd, public TestAdNetworkCreative {
  public:
-  explicit TestAdNetworkInterstitial(TestAdMode mode) : behaviour_(BehaviourOf(mode)) {}
+  explicit TestAdNetworkInterstitial(TestAdMode mode) : load_(mode) {}
   ~TestAdNetworkInterstitial() override;
 
   void LoadAd(const AdRequest& request) override;
-  [[nodiscard]] bool IsLoaded() const override { return loaded_; }
+  [[nodiscard]] bool IsLoaded() const override { return load_.loaded(); }
   void Show() override;
 
   [[nodiscard]] std::string Title() const override { return "Test ad: interstitial"; }
@@ -28,9 +28,7 @@ class TestAdNetworkInterstitial : public InterstitialAd, public TestAdNetworkCre
   void PressAd() override;
 
  private:
-  TestAdBehaviour behaviour_;
-  bool loading_ = false;
-  bool loaded_ = false;
+  TestAdLoad load_;
   bool showing_ = false;
 };
 

@@ -19,6 +19,7 @@ float TestAdNetworkPlayback::SecondsLeft() const {
 }
 
 void TestAdNetworkPlayback::BeginPlayback() {
+  AdEventQueue::Cancel(&timerKey_);  // the last show's leaving, if it has not happened yet
   playing_ = true;
   watched_ = false;
   end_ = Time::unscaledTime() + kVideoSeconds;
@@ -42,8 +43,8 @@ void TestAdNetworkPlayback::PressClose() {
 void TestAdNetworkPlayback::End(bool watched) {
   playing_ = false;
   AdEventQueue::Cancel(&timerKey_);
-  TestAdNetworkScreen::Dismiss(this);
   OnEnded(watched);
+  AdEventQueue::Post(&timerKey_, [this] { TestAdNetworkScreen::Dismiss(this); });
 }
 
 }  // namespace engine::ads

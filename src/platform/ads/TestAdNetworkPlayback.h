@@ -2,7 +2,9 @@
 // full-screen video with a countdown, a skip button while it runs and a
 // close button once it has run out. In skip mode the video skips itself
 // shortly after it starts. Subclasses say what the countdown's end, the
-// skip and the close mean on their network.
+// skip and the close mean on their network; the video leaves the screen
+// only after the events they queue for its end, so the game comes back
+// from its pause with the reward already in hand, as on a phone.
 #pragma once
 #include "platform/ads/TestAdMode.h"
 #include "platform/ads/TestAdNetworkCreative.h"
@@ -26,13 +28,12 @@ class TestAdNetworkPlayback : public TestAdNetworkCreative {
   explicit TestAdNetworkPlayback(TestAdMode mode) : behaviour_(BehaviourOf(mode)) {}
   void BeginPlayback();                    // on screen, countdown running
   virtual void OnWatched() {}              // the countdown ran out
-  virtual void OnEnded(bool watched) = 0;  // closed (watched) or skipped; already off screen
-
-  TestAdBehaviour behaviour_;
+  virtual void OnEnded(bool watched) = 0;  // closed (watched) or skipped; still on screen
 
  private:
   void End(bool watched);
 
+  TestAdBehaviour behaviour_;
   bool playing_ = false;
   bool watched_ = false;
   double end_ = 0;

@@ -12,23 +12,15 @@ void TestAdNetworkRewarded::LoadAd(const AdRequest&, const std::string& adUnitId
     AdEventQueue::Post(this, [this] { OnAdFailedToLoad.Raise("Invalid request: no ad unit id"); });
     return;
   }
-  // One load at a time, and a loaded video waits to be shown.
-  if (loading_ || loaded_ || playing()) return;
-  loading_ = true;
-  AdEventQueue::Post(this, [this] {
-    loading_ = false;
-    loaded_ = behaviour_.fills;
-    if (loaded_) OnAdLoaded.Raise();
-    else OnAdFailedToLoad.Raise("No fill");
-  }, behaviour_.loadSeconds);
+  if (!playing()) load_.Request(OnAdLoaded, OnAdFailedToLoad);
 }
 
 void TestAdNetworkRewarded::Show() {
-  if (!loaded_) {
+  if (!load_.loaded()) {
     Debug::LogWarning("TestAds: rewarded video shown before it loaded; nothing shown");
     return;
   }
-  loaded_ = false;
+  load_.Spend();
   BeginPlayback();
   AdEventQueue::Post(this, [this] { OnAdOpening.Raise(); });
   AdEventQueue::Post(this, [this] { OnAdStarted.Raise(); });

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/ads/TestAdNetworkOverlay.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
 
 namespace engine::ads {
 namespace {
@@ -16,15 +18,25 @@ std::vector<TestAdNetworkCreative*>& Banners() {
   static auto* banners = new std::vector<TestAdNetworkCreative*>;
   return *banners;
 }
+// The stack's address holds the pause; a World made after a test advert
+// went up gets the hold from the next Present.
+void HoldPause(bool hold) {
+  if (World::HasCurrent()) World::Current().HoldApplicationPause(&Stack(), hold);
+}
 }  // namespace
 
 void TestAdNetworkScreen::Present(TestAdNetworkCreative* creative) {
-  Dismiss(creative);
+  std::erase(Stack(), creative);
   Stack().push_back(creative);
   TestAdNetworkOverlay::Ensure();
+  Input::SetBackKeyTaker(&TestAdNetworkScreen::PressBack);
+  HoldPause(true);
 }
 
-void TestAdNetworkScreen::Dismiss(TestAdNetworkCreative* creative) { std::erase(Stack(), creative); }
+void TestAdNetworkScreen::Dismiss(TestAdNetworkCreative* creative) {
+  std::erase(Stack(), creative);
+  if (Stack().empty()) HoldPause(false);
+}
 
 TestAdNetworkCreative* TestAdNetworkScreen::Top() { return Stack().empty() ? nullptr : Stack().back(); }
 
@@ -57,5 +69,7 @@ bool TestAdNetworkScreen::PressAd() {
   if (top) top->PressAd();
   return top != nullptr;
 }
+
+bool TestAdNetworkScreen::PressBack() { return PressClose(); }
 
 }  // namespace engine::ads

@@ -2,6 +2,12 @@
 // full-screen adverts being shown (the last one on top) and the banner
 // strip. The test adverts report here; TestAdNetworkOverlay draws it; tests
 // and the overlay's buttons press through it. Main thread only.
+//
+// It does what a phone's system does while a full-screen advert covers the
+// game: the application is paused (World::HoldApplicationPause) from the
+// first advert up to the last one gone, so the game's clock stands still,
+// and the back key goes to the top advert instead of the game: it closes
+// the advert once its close button shows and does nothing before.
 #pragma once
 #include <vector>
 
@@ -23,6 +29,7 @@ class TestAdNetworkScreen {
   static bool PressSkip();
   static bool PressClose();
   static bool PressAd();
+  static bool PressBack();  // true: an advert took the key
 };
 
 }  // namespace engine::ads

@@ -19,7 +19,7 @@ void TestAdNetworkVideo::Initialize(const std::string& gameId, bool) {
 }
 
 bool TestAdNetworkVideo::IsReady(const std::string& placementId) const {
-  return initialized_ && ready_ && !placementId.empty() && !playing();
+  return initialized_ && load_.loaded() && !placementId.empty() && !playing();
 }
 
 void TestAdNetworkVideo::Show(const std::string& placementId, std::function<void(ShowResult)> onResult) {
@@ -28,18 +28,13 @@ void TestAdNetworkVideo::Show(const std::string& placementId, std::function<void
     AdEventQueue::Post(this, [onResult] { onResult(ShowResult::Failed); });
     return;
   }
-  ready_ = false;
+  load_.Spend();
   onResult_ = std::move(onResult);
   BeginPlayback();
 }
 
 void TestAdNetworkVideo::Load() {
-  if (loading_ || ready_ || playing()) return;
-  loading_ = true;
-  AdEventQueue::Post(this, [this] {
-    loading_ = false;
-    ready_ = behaviour_.fills;
-  }, behaviour_.loadSeconds);
+  if (!playing()) load_.Request([](bool) {});
 }
 
 void TestAdNetworkVideo::OnEnded(bool watched) {

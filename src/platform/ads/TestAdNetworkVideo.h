@@ -2,12 +2,14 @@
 // network (rewarded videos only). Initialise with a non-empty game id starts
 // a load; a placement is ready once it has loaded (never in nofill mode).
 // Show answers through the callback, queued on the main thread: Finished
-// after close, Skipped after skip (or in skip mode), Failed when nothing was
-// ready. After every show the next video starts loading.
+// when closed, Skipped after skip (or in skip mode), both while the video is
+// still on screen, and Failed when nothing was ready. After every show the
+// next video starts loading.
 #pragma once
 #include <functional>
 #include <string>
 
+#include "platform/ads/TestAdLoad.h"
 #include "platform/ads/TestAdNetworkPlayback.h"
 #include "platform/ads/VideoAdNetwork.h"
 
@@ -15,7 +17,7 @@ namespace engine::ads {
 
 class TestAdNetworkVideo : public VideoAdNetwork, public TestAdNetworkPlayback {
  public:
-  explicit TestAdNetworkVideo(TestAdMode mode) : TestAdNetworkPlayback(mode) {}
+  explicit TestAdNetworkVideo(TestAdMode mode) : TestAdNetworkPlayback(mode), load_(mode) {}
   ~TestAdNetworkVideo() override;
 
   void Initialize(const std::string& gameId, bool testMode) override;
@@ -31,8 +33,7 @@ class TestAdNetworkVideo : public VideoAdNetwork, public TestAdNetworkPlayback {
   void OnEnded(bool watched) override;
 
   bool initialized_ = false;
-  bool loading_ = false;
-  bool ready_ = false;
+  TestAdLoad load_;
   int initializeCount_ = 0;
   std::function<void(ShowResult)> onResult_;
 };

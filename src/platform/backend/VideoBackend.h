@@ -1,7 +1,7 @@
 // VideoBackend: the whole contract between the engine and a screen. A
 // backend opens and closes a window, paces frames and hands back their
-// real duration, pumps the platform's events into the engine (pointer and
-// key events into the input queue, focus / pause to the world), draws a
+// real duration, pumps the platform's events and reports them in the
+// engine's terms (the frame loop hands them on), draws a
 // sorted DrawList and captures one as pixels. The SDL backend is the real
 // one; the null backend does the same headless with a fixed 1280 x 720
 // screen and fixed 1/60 s frames.
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/PlatformEvents.h"
 #include "platform/render/DrawList.h"
 
 namespace engine {
@@ -53,9 +54,9 @@ class VideoBackend {
   // Waits until the next frame is due and returns the seconds since the
   // previous one, clamped to kMaxFrameSeconds (the first frame: one 1/60 s).
   virtual float WaitFrame() = 0;
-  // Queues this frame's pointer and key events into the engine's input and
-  // tells the world about focus and pause changes; true once asked to quit.
-  virtual bool PumpEvents() = 0;
+  // What happened since the last pump: pointer and key events, focus and
+  // the window going away or coming back, a new size, a request to quit.
+  [[nodiscard]] virtual PlatformEvents PumpEvents() = 0;
   virtual void Present(const DrawList& list) = 0;
   // Draws list into an off-screen image of that size (0: the screen's).
   [[nodiscard]] virtual std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) = 0;

@@ -1,8 +1,12 @@
 // Log: the record, the optional file and the terminal echo. Depends on the
-// C standard streams only.
+// C standard streams, isatty and LogTags.
 #include "platform/core/Log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
+
+#include "platform/core/LogTags.h"
 
 namespace engine {
 namespace {
@@ -22,7 +26,7 @@ const char* Tag(LogLevel level) {
 }
 
 void WriteToFile(const LogLine& line) {
-  std::fprintf(g_file, "%s: %s\n", Tag(line.level), line.text.c_str());
+  std::fprintf(g_file, "%s: %s\n", Tag(line.level), TerminalForm(line.text, false).c_str());
   // Flushed per line, so the file holds the last words of a run that crashes.
   std::fflush(g_file);
 }
@@ -32,7 +36,11 @@ void Write(LogLevel level, const std::string& text) {
   if (lines.size() >= kMaxLines) lines.erase(lines.begin(), lines.begin() + kMaxLines / 2);
   lines.push_back({level, text});
   if (g_file != nullptr) WriteToFile(lines.back());
-  if (g_echo && level >= g_min_echo) std::fprintf(stderr, "%s: %s\n", Tag(level), text.c_str());
+  if (g_echo && level >= g_min_echo) {
+    // Rich-text tags become colours on a terminal and vanish in a pipe.
+    static const bool terminal = isatty(fileno(stderr)) == 1;
+    std::fprintf(stderr, "%s: %s\n", Tag(level), TerminalForm(text, terminal).c_str());
+  }
 }
 }  // namespace
 

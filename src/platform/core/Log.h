@@ -2,8 +2,10 @@
 // Every line goes to an in-memory record that tests can read and clear, and
 // to the log file once one is open. The terminal (stderr) is for the player:
 // it shows only lines at or above the echo level, so a normal start stays
-// quiet while a --verbose run shows everything. Game code writes the fixed
-// texts its rules quote.
+// quiet while a --verbose run shows everything. Rich-text tags in a line
+// (LogTags) show as colours on a terminal and are stripped in a pipe and in
+// the file; the record keeps the line as it was logged. Game code writes the
+// fixed texts its rules quote.
 #pragma once
 #include <filesystem>
 #include <string>

@@ -9,7 +9,7 @@ class Screen {
   static int width();
   static int height();
   static float dpiScale();                       // drawable pixels per window point
-  static void SetSize(int width, int height, float dpiScale = 1.0f);  // backends only
+  static void SetSize(int width, int height, float dpiScale = 1.0f);  // a backend opening, the frame loop
   static int sleepTimeout();                     // -1: never sleep
   static void SetSleepTimeout(int value);
 };

@@ -19,9 +19,9 @@ float Time::timeScale() { return g_clock.scale; }
 void Time::SetTimeScale(float scale) { g_clock.scale = std::max(0.0f, scale); }
 long Time::frameCount() { return g_clock.frames; }
 
-void Time::Advance(float unscaledSeconds) {
+void Time::Advance(float unscaledSeconds, bool gameClockHeld) {
   g_clock.unscaledDelta = std::max(0.0f, unscaledSeconds);
-  g_clock.delta = g_clock.unscaledDelta * g_clock.scale;
+  g_clock.delta = gameClockHeld ? 0.0f : g_clock.unscaledDelta * g_clock.scale;
   g_clock.time += g_clock.delta;
   g_clock.unscaledTime += g_clock.unscaledDelta;
   ++g_clock.frames;

@@ -1,5 +1,8 @@
 // Time: the run's one clock. The frame loop advances it (real, clamped frame
 // times in a window; a fixed 1/60 s headless); nothing reads the wall clock.
+// While the application is paused (World::HoldApplicationPause) the scaled
+// clock, the game's, stands still; the unscaled one runs on for whatever is
+// in front of the game.
 #pragma once
 
 namespace engine {
@@ -14,7 +17,8 @@ class Time {
   static void SetTimeScale(float scale);
   static long frameCount();          // frames begun since the run began
 
-  static void Advance(float unscaledSeconds);  // begin a frame; only the frame loop calls this
+  // Begins a frame; only World::Step calls this. gameClockHeld: scaled time stands still.
+  static void Advance(float unscaledSeconds, bool gameClockHeld);
   static void Reset();                          // back to zero; for a new world
 };
 

@@ -41,7 +41,8 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::Step(float unscaledSeconds) {
   inFrame_ = true;
-  Time::Advance(unscaledSeconds);
+  ApplyApplicationPause();
+  Time::Advance(unscaledSeconds, applicationPaused_);
   RunStarts();
   RunSystems(Phase::Input);
   RunStarts();
@@ -289,17 +290,35 @@ void World::OnBehaviourGone(Behaviour* b) {
     if (t->owner == b) { t->stopped = true; t->owner = nullptr; }
 }
 
+// The guard keeps every behaviour of the copied list alive to the end of
+// the loop: a destruction asked for in one callback waits for the frame.
 void World::SendApplicationFocus(bool focused) {
+  CallbackGuard guard;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->isActiveAndEnabled()) b->OnApplicationFocus(focused);
 }
 void World::SendApplicationPause(bool paused) {
+  CallbackGuard guard;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->isActiveAndEnabled()) b->OnApplicationPause(paused);
 }
 void World::SendApplicationQuit() {
+  CallbackGuard guard;
   for (Behaviour* b : std::vector<Behaviour*>(behaviours_))
     if (b && b->gameObject()->activeInHierarchy()) b->OnApplicationQuit();
+}
+
+void World::HoldApplicationPause(const void* holder, bool hold) {
+  if (hold) pauseHolders_.insert(holder);
+  else pauseHolders_.erase(holder);
+  if (!inFrame_) ApplyApplicationPause();
+}
+
+void World::ApplyApplicationPause() {
+  const bool paused = !pauseHolders_.empty();
+  if (paused == applicationPaused_) return;
+  applicationPaused_ = paused;
+  SendApplicationPause(paused);
 }
 
 // ----------------------------------------------------------------- routines

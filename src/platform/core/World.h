@@ -4,7 +4,10 @@
 // registries. Exactly one World is current at a time; tests make their own.
 //
 // A frame (Step) runs, in this order:
-//   1. the clock advances (Time::Advance)
+//   0. a change of the application pause asked for in the last frame
+//      (OnApplicationPause)
+//   1. the clock advances (Time::Advance; the game's clock stands still while
+//      the application is paused)
 //   2. pending Start calls
 //   3. Input systems (pointer and key events reach behaviours), then Start
 //      calls for whatever they enabled
@@ -26,6 +29,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -77,10 +81,22 @@ class World {
   void RegisterTemplatePrefix(const std::string& prefix, TemplateBuilder build);  // fallback for a path family
   [[nodiscard]] GameObject* Instantiate(const std::string& path);
 
-  // Application events reach every behaviour of active objects.
+  // Application events reach every behaviour of active objects. They come
+  // from the event pump, outside the frame, and are guarded as messages are:
+  // what a behaviour destroys or loads in them waits for the end of a frame.
   void SendApplicationFocus(bool focused);
-  void SendApplicationPause(bool paused);
   void SendApplicationQuit();
+
+  // The application is paused while anything holds it so: the window is
+  // away (hidden, minimised, in the background) or a full-screen advert
+  // covers the game, as a phone's system suspends an app then. The first
+  // holder brings OnApplicationPause(true), the last one to let go
+  // OnApplicationPause(false); in between the game's clock stands still.
+  // Asked for inside a frame, the change is made as the next frame begins
+  // (the caller's own code runs to its end first); outside a frame, at once.
+  void HoldApplicationPause(const void* holder, bool hold);
+  [[nodiscard]] bool HoldsApplicationPause(const void* holder) const { return pauseHolders_.count(holder) != 0; }
+  [[nodiscard]] bool applicationPaused() const { return applicationPaused_; }  // as behaviours were told
 
   // --- engine internals (GameObject, Transform, Behaviour call these) ---
   GameObject* CreateObject(std::string name, Transform* parent);
@@ -113,6 +129,8 @@ class World {
   void RunDestroys();
   void ApplySceneLoad();
   void RunSystems(Phase phase);
+  void ApplyApplicationPause();
+  void SendApplicationPause(bool paused);
   void Resume(RoutineTask& task);
   void Sweep();
   void DestroyNow(GameObject* object);
@@ -140,6 +158,9 @@ class World {
   bool sceneRequested_ = false;
   std::vector<std::pair<int, std::function<void(const std::string&)>>> sceneCallbacks_;
   int nextCallbackId_ = 1;
+
+  std::set<const void*> pauseHolders_;
+  bool applicationPaused_ = false;
 
   std::unordered_map<std::string, TemplateBuilder> templates_;
   std::vector<std::pair<std::string, TemplateBuilder>> templatePrefixes_;

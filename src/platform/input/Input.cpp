@@ -13,9 +13,10 @@ struct State {
   std::vector<int> ignored;  // fingers held while multi-touch was off
   int primary = -1;          // the primary pointer while it is held
   bool primaryDown = false, primaryUp = false;
-  bool escapeDown = false;
+  bool keyDown[3] = {};  // by Key (Escape, F3, Other), pressed this frame
   Vector2 mouse;
 };
+Input::BackKeyTaker g_backKeyTaker = nullptr;
 State& S() {
   static State s;
   return s;
@@ -33,7 +34,16 @@ void Input::QueueEvent(const InputEvent& event) {
   S().queue.push_back(event);
 }
 
-bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escapeDown; }
+void Input::SetBackKeyTaker(BackKeyTaker taker) { g_backKeyTaker = taker; }
+
+bool Input::GetKeyDown(Key key) {
+  const auto index = static_cast<size_t>(key);
+  return index < std::size(S().keyDown) && S().keyDown[index];
+}
+bool Input::anyKeyDown() {
+  const auto& keys = S().keyDown;
+  return std::find(std::begin(keys), std::end(keys), true) != std::end(keys);
+}
 bool Input::GetMouseButtonDown(int button) { return button == 0 && S().primaryDown; }
 bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0; }
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
@@ -41,7 +51,8 @@ Vector3 Input::mousePosition() { return S().mouse; }
 
 std::vector<InputEvent> Input::BeginFrame() {
   State& s = S();
-  s.primaryDown = s.primaryUp = s.escapeDown = false;
+  s.primaryDown = s.primaryUp = false;
+  std::fill(std::begin(s.keyDown), std::end(s.keyDown), false);
   std::vector<InputEvent> events;
   events.swap(s.queue);
   return events;
@@ -50,7 +61,8 @@ std::vector<InputEvent> Input::BeginFrame() {
 bool Input::Apply(const InputEvent& e) {
   State& s = S();
   if (e.type == InputEvent::Type::KeyDown) {
-    if (e.key == Key::Escape) s.escapeDown = true;
+    if (e.key == Key::Escape && g_backKeyTaker && g_backKeyTaker()) return false;
+    if (const auto index = static_cast<size_t>(e.key); index < std::size(s.keyDown)) s.keyDown[index] = true;
     return true;
   }
   const int id = e.pointerId;

@@ -11,7 +11,9 @@
 // down is tracked: others are ignored until they are lifted.
 //
 // Keys: Key::Escape is the back key (Escape on a keyboard, the back button
-// on Android).
+// on Android); Key::F3 switches the frame-rate display in a window.
+// Something in front of the game (a full-screen advert) may take the back
+// key first, as a phone's system gives it to the advert.
 #pragma once
 #include <vector>
 
@@ -19,7 +21,9 @@
 
 namespace engine {
 
-enum class Key { Escape };
+// Escape is the device's back key; Other is any key without a meaning of its own,
+// for "press a key" moments.
+enum class Key { Escape, F3, Other };
 
 struct InputEvent {
   enum class Type { PointerDown, PointerMove, PointerUp, KeyDown };
@@ -42,7 +46,13 @@ class Input {
   // position is logged and dropped.
   static void QueueEvent(const InputEvent& event);
 
+  // Asked first at every back key; true: it took the key and the game
+  // never sees it. nullptr: none. Kept across Reset, as it is not input state.
+  using BackKeyTaker = bool (*)();
+  static void SetBackKeyTaker(BackKeyTaker taker);
+
   [[nodiscard]] static bool GetKeyDown(Key key);             // pressed this frame
+  [[nodiscard]] static bool anyKeyDown();                    // some key, the back key included, this frame
   [[nodiscard]] static bool GetMouseButtonDown(int button);  // 0: the primary pointer went down this frame
   [[nodiscard]] static bool GetMouseButton(int button);      // 0: the primary pointer is held
   [[nodiscard]] static bool GetMouseButtonUp(int button);    // 0: the primary pointer was released this frame

@@ -35,6 +35,21 @@ bool Blocked() {
 
 bool Active(const std::string& popUp) { return GameObject::Find("Canvas/PopUps/" + popUp) != nullptr; }
 
+bool InScene(const std::string& scene) {
+  return engine::SceneManager::ActiveSceneName() == scene && GameObject::Find("Canvas") != nullptr;
+}
+
+// The pop-ups the home screen may open by itself, the one drawn on top
+// first, and the answer a person in a hurry gives each.
+struct HomePopUp {
+  const char* popUp;
+  const char* button;  // under the pop-up
+};
+constexpr HomePopUp kHomePopUps[] = {
+    {"DailyReward", "AnimationHolder/Body/btnCollect"},
+    {"PopUpRate", "AnimationHolder/Body/btnNoThanks"},
+};
+
 // A full-screen advert (the local test network's page) is up.
 bool AdvertUp() { return GameObject::Find("TestAdPage") != nullptr; }
 
@@ -60,7 +75,10 @@ void AutoplayBot::Awake() {
   });
 }
 
-void AutoplayBot::Start() { StartCoroutine("PlayAllRooms", PlayAllRooms()); }
+void AutoplayBot::Start() {
+  StartCoroutine("PlayAllRooms", PlayAllRooms());
+  StartCoroutine("CloseAdverts", CloseAdverts());
+}
 
 void AutoplayBot::OnDestroy() { engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_); }
 
@@ -83,6 +101,7 @@ bool AutoplayBot::RoomLost() {
 
 engine::Routine AutoplayBot::PlayAllRooms() {
   int loadsSeen = 0;
+  co_await ToFirstRoom();
   for (int room = 1; room <= kRooms; ++room) {
     co_await engine::WaitUntil{[this, loadsSeen] { return sceneLoads_ > loadsSeen && RoomReady(); }};
     loadsSeen = sceneLoads_;
@@ -96,9 +115,37 @@ engine::Routine AutoplayBot::PlayAllRooms() {
       co_return;
     }
     if (room < kRooms) co_await PressWhenReady("PopUpLevelCompleted", "btnNextLevel");
-    else co_await engine::WaitUntil{[] { return Active("PopUpWIN"); }};
+    else co_await PressWhenReady("PopUpWIN", "btnHome");
   }
+  co_await engine::WaitUntil{[] { return InScene("Map") && GameObject::Find("Canvas/ButtonPlayRoom8"); }};
   engine::QuitRequest::Request(0);
+}
+
+engine::Routine AutoplayBot::ToFirstRoom() {
+  co_await engine::WaitUntil{[] { return InScene("Home") && GameObject::Find("Canvas/btnPlay"); }};
+  co_await AnswerHomePopUps();
+  co_await Press("Canvas/btnPlay");
+  co_await engine::WaitUntil{[] { return InScene("Map") && GameObject::Find("Canvas/ButtonPlayRoom1"); }};
+  co_await Press("Canvas/ButtonPlayRoom1");
+}
+
+// The home screen opens its own pop-ups as it starts (one a frame later
+// than another, perhaps): answered until none is open and the screen is
+// free to take a touch.
+engine::Routine AutoplayBot::AnswerHomePopUps() {
+  co_await engine::WaitForSeconds{kIdleWait};
+  for (;;) {
+    const HomePopUp* open = nullptr;
+    for (const HomePopUp& row : kHomePopUps)
+      if (!open && Active(row.popUp)) open = &row;
+    if (!open) {
+      if (MenuManager::activeMenu.empty() && !Blocked()) co_return;
+      co_await engine::NextFrame{};
+      continue;
+    }
+    co_await Press(std::string("Canvas/PopUps/") + open->popUp + "/" + open->button);
+    co_await engine::WaitUntil{[open] { return !Active(open->popUp); }};
+  }
 }
 
 engine::Routine AutoplayBot::PlayRoom() {
@@ -109,8 +156,8 @@ engine::Routine AutoplayBot::PlayRoom() {
       co_return;
     }
     if (RoomLost()) co_return;
-    if (AdvertUp()) {
-      co_await CloseAdvert();
+    if (AdvertUp()) {  // the game is paused under it until CloseAdverts has closed it
+      co_await engine::NextFrame{};
       continue;
     }
     if (RoomScene::bPause || !MenuManager::activeMenu.empty() || Blocked()) {
@@ -150,14 +197,24 @@ engine::Routine AutoplayBot::Settle() {
   }};
 }
 
-engine::Routine AutoplayBot::CloseAdvert() {
-  co_await engine::WaitUntil{[] { return !AdvertUp() || GameObject::Find("TestAdPage/TestAdClose"); }};
-  if (GameObject* close = GameObject::Find("TestAdPage/TestAdClose")) co_await BotPointer::Tap(close->transform()->position());
-  co_await engine::NextFrame{};
+// Adverts come up between rooms too (an interstitial after "Next"), and the
+// game's clock stands still under them: whatever the bot waits for, this
+// routine closes each one once its close button shows.
+engine::Routine AutoplayBot::CloseAdverts() {
+  for (;;) {
+    co_await engine::WaitUntil{[] { return AdvertUp(); }};
+    co_await engine::WaitUntil{[] { return !AdvertUp() || GameObject::Find("TestAdPage/TestAdClose"); }};
+    if (GameObject* close = GameObject::Find("TestAdPage/TestAdClose")) co_await BotPointer::Tap(close->transform()->position());
+    co_await engine::NextFrame{};
+  }
 }
 
 engine::Routine AutoplayBot::PressWhenReady(std::string popUp, std::string button) {
-  const std::string path = "Canvas/PopUps/" + popUp + "/AnimationHolder/Body/" + button;
+  co_await Press("Canvas/PopUps/" + popUp + "/AnimationHolder/Body/" + button);
+}
+
+// Once the button is what a touch at its centre would hit.
+engine::Routine AutoplayBot::Press(std::string path) {
   // A named wait: a temporary one holding a string is destroyed twice by GCC 12 across the suspension.
   const engine::WaitUntil pressable{[&path] {
     GameObject* target = GameObject::Find(path);

@@ -1,17 +1,20 @@
-// AutoplayBot: a player that clears rooms 1 to 8 in turn through the real
-// pointer input (BotPointer), deciding its moves with BotPlanner and
-// following the tutorial's lessons where it runs. After each room it prints
+// AutoplayBot: a player that goes the player's way from the intro: it
+// waits through the intro and the splash, answers a daily-reward or rate
+// pop-up on the home screen if one opens, presses Play and room 1 on the
+// map, then clears rooms 1 to 8 in turn through the real pointer input
+// (BotPointer), deciding its moves with BotPlanner and following the
+// tutorial's lessons where it runs. After each room it prints
 //   room N: cleared C/T tasks, M:SS left
 // to stdout and presses "Next" on the level-completed pop-up; after room 8
-// (the win pop-up), or as soon as a room is lost, it is done, and
-// closes any full-screen advert on the way, as a person would;
-// ExitCode() says how it went: 0 when every room was cleared, 1 otherwise.
+// it goes Home from the win pop-up, back to the map, and is done; a lost
+// room ends the run at once. It closes any full-screen advert on the way,
+// as a person would; ExitCode() says how it went: 0 when every room was
+// cleared, 1 otherwise.
 //
 // It lives on an object that survives scene loads, so one routine plays the
 // whole run. Depends on the room and front-end classes, GameData, the engine
-// core, input and UI. Limits: it plays from room 1 and expects the "Room"
-// scene to be loading it; a room it cannot finish runs out of time and
-// counts as lost.
+// core, input and UI. Limits: it expects the intro to be loading; a room it
+// cannot finish runs out of time and counts as lost.
 #pragma once
 #include <optional>
 #include <string>
@@ -43,11 +46,14 @@ class AutoplayBot : public engine::Behaviour {
 
  private:
   engine::Routine PlayAllRooms();
+  engine::Routine ToFirstRoom();      // intro, splash, home (its pop-ups answered), Play, room 1
+  engine::Routine AnswerHomePopUps();
+  engine::Routine Press(std::string path);  // by value: it outlives the call
   engine::Routine PlayRoom();
   engine::Routine Perform(BotPlanner& planner, const BotAction& action);
   engine::Routine PressWhenReady(std::string popUp, std::string button);  // by value: it outlives the call
   engine::Routine Settle();
-  engine::Routine CloseAdvert();  // a person closes an advert that covers the room
+  engine::Routine CloseAdverts();  // a person closes every advert that covers the game
   [[nodiscard]] static bool RoomReady();
   [[nodiscard]] static bool RoomLost();
 

@@ -18,7 +18,7 @@ class NullVideoBackend final : public VideoBackend {
   [[nodiscard]] std::string error() const override { return {}; }
 
   float WaitFrame() override { return kFixedStep; }
-  bool PumpEvents() override { return false; }
+  [[nodiscard]] PlatformEvents PumpEvents() override { return {}; }
   void Present(const DrawList&) override {}
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
   bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;

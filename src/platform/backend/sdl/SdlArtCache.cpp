@@ -37,10 +37,18 @@ bool IsArtName(const std::string& name) {
          IsArtName(name.substr(slash + 1));
 }
 
-SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+// The image library's SVG rasteriser keeps a small buffer it never frees.
+// Its frames carry no frame pointers, so the sanitizer reports that leak at
+// the caller of our last frame; this one-call function is that caller, and
+// tests/sanitizer/lsan.supp names it. Keep anything else out of it.
+[[gnu::noinline]] SDL_Surface* LoadSvgSurface(SDL_RWops* rw, int width, int height) {
+  return IMG_LoadSizedSVG_RW(rw, width, height);
+}
+
+[[gnu::noinline]] SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (rw == nullptr) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+  SDL_Surface* surface = LoadSvgSurface(rw, width, height);
   SDL_RWclose(rw);
   return surface;
 }

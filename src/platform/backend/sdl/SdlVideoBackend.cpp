@@ -5,11 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
-#include "platform/core/World.h"
-#include "platform/input/Input.h"
 
 namespace engine {
 namespace {
@@ -40,10 +39,6 @@ bool NoDisplayConfigured() {
 #else
   return false;
 #endif
-}
-
-void SendToWorld(void (World::*send)(bool), bool value) {
-  if (World::HasCurrent()) (World::Current().*send)(value);
 }
 
 // With only an X display named, trying Wayland as well merely prints a
@@ -120,10 +115,12 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
   UpdateSize();
+  // Scenes are built before the first pump, so the opening size is set here.
+  Screen::SetSize(drawable_.width, drawable_.height, pointScale_);
+  pumped_ = {};
   sleepTimeout_ = Screen::sleepTimeout() - 1;  // differs, so the first frame applies it
   lastFrame_ = 0;
-  quit_ = false;
-  paused_ = false;
+  away_ = false;
   Debug::Log(std::string("Video: ") + SDL_GetCurrentVideoDriver() + " window, " + info.name + " renderer, " +
              std::to_string(drawable_.width) + " x " + std::to_string(drawable_.height) + " pixels");
   return true;
@@ -145,7 +142,7 @@ void SdlVideoBackend::Close() {
 
 float SdlVideoBackend::WaitFrame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  if (paused_) {
+  if (away_) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
   } else if (lastFrame_ != 0) {
     const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
@@ -157,17 +154,21 @@ float SdlVideoBackend::WaitFrame() {
   return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds);
 }
 
-bool SdlVideoBackend::PumpEvents() {
-  if (window_ == nullptr) return true;
+PlatformEvents SdlVideoBackend::PumpEvents() {
+  if (window_ == nullptr) {
+    PlatformEvents closed;
+    closed.quit = true;
+    return closed;
+  }
   ApplySleepSetting();
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0) Handle(event);
-  return quit_;
+  return std::exchange(pumped_, PlatformEvents{});
 }
 
 void SdlVideoBackend::Present(const DrawList& list) {
   if (renderer_ == nullptr) return;
-  if (paused_) return;  // nobody sees a minimised window
+  if (away_) return;  // nobody sees a minimised window
   // A frame in which nothing moved is not drawn again: the window keeps
   // showing the last one, so an idle screen costs next to nothing.
   if (!stale_ && list == shown_) return;
@@ -238,10 +239,10 @@ uint32_t SdlVideoBackend::windowId() const { return window_ != nullptr ? SDL_Get
 void SdlVideoBackend::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-    case SDL_APP_TERMINATING: quit_ = true; break;
+    case SDL_APP_TERMINATING: pumped_.quit = true; break;
     case SDL_WINDOWEVENT: HandleWindowEvent(event); break;
-    case SDL_APP_WILLENTERBACKGROUND: SetPaused(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: SetPaused(false); break;
+    case SDL_APP_WILLENTERBACKGROUND: SetAway(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: SetAway(false); break;
     case SDL_RENDER_TARGETS_RESET:
     case SDL_RENDER_DEVICE_RESET: art_.DropRasterised(); break;
     case SDL_KEYDOWN: HandleKey(event); break;
@@ -262,13 +263,13 @@ void SdlVideoBackend::HandleWindowEvent(const SDL_Event& event) {
       UpdateSize();
       art_.DropRasterised();
       break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED: SendToWorld(&World::SendApplicationFocus, true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: SendToWorld(&World::SendApplicationFocus, false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: pumped_.window.push_back(WindowChange::FocusGained); break;
+    case SDL_WINDOWEVENT_FOCUS_LOST: pumped_.window.push_back(WindowChange::FocusLost); break;
     case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN: SetPaused(true); break;
+    case SDL_WINDOWEVENT_HIDDEN: SetAway(true); break;
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED: SetPaused(false); break;
+    case SDL_WINDOWEVENT_MAXIMIZED: SetAway(false); break;
     default: break;
   }
 }
@@ -282,7 +283,9 @@ void SdlVideoBackend::HandleKey(const SDL_Event& event) {
       Debug::LogWarning(std::string("Video: cannot switch fullscreen: ") + SDL_GetError());
     return;
   }
-  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) QueueBackKey();
+  if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) pumped_.input.push_back(InputEvent::KeyPress(Key::Escape));
+  else if (key == SDLK_F3) pumped_.input.push_back(InputEvent::KeyPress(Key::F3));
+  else pumped_.input.push_back(InputEvent::KeyPress(Key::Other));
 }
 
 void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
@@ -291,13 +294,11 @@ void SdlVideoBackend::HandlePointer(const SDL_Event& event) {
   const std::optional<PointerSample> sample = pointers_.Translate(event, {pointsW, pointsH}, drawable_);
   if (!sample) return;
   switch (sample->phase) {
-    case PointerSample::Phase::Down: Input::QueueEvent(InputEvent::Down(sample->position, sample->id)); break;
-    case PointerSample::Phase::Move: Input::QueueEvent(InputEvent::Move(sample->position, sample->id)); break;
-    case PointerSample::Phase::Up: Input::QueueEvent(InputEvent::Up(sample->position, sample->id)); break;
+    case PointerSample::Phase::Down: pumped_.input.push_back(InputEvent::Down(sample->position, sample->id)); break;
+    case PointerSample::Phase::Move: pumped_.input.push_back(InputEvent::Move(sample->position, sample->id)); break;
+    case PointerSample::Phase::Up: pumped_.input.push_back(InputEvent::Up(sample->position, sample->id)); break;
   }
 }
-
-void SdlVideoBackend::QueueBackKey() { Input::QueueEvent(InputEvent::KeyPress(Key::Escape)); }
 
 void SdlVideoBackend::UpdateSize() {
   int pixelsW = 0, pixelsH = 0, pointsW = 0, pointsH = 0;
@@ -305,16 +306,16 @@ void SdlVideoBackend::UpdateSize() {
   SDL_GetWindowSize(window_, &pointsW, &pointsH);
   drawable_ = {std::max(1, pixelsW), std::max(1, pixelsH)};
   pointScale_ = pointsW > 0 ? static_cast<float>(drawable_.width) / pointsW : 1.0f;
-  Screen::SetSize(drawable_.width, drawable_.height, pointScale_);
+  pumped_.screen = ScreenMetrics{drawable_.width, drawable_.height, pointScale_};
   stale_ = true;
 }
 
-void SdlVideoBackend::SetPaused(bool paused) {
-  if (paused == paused_) return;
-  paused_ = paused;
+void SdlVideoBackend::SetAway(bool away) {
+  if (away == away_) return;
+  away_ = away;
   stale_ = true;
   lastFrame_ = 0;  // the time away is not a game step
-  SendToWorld(&World::SendApplicationPause, paused);
+  pumped_.window.push_back(away ? WindowChange::WentAway : WindowChange::CameBack);
 }
 
 void SdlVideoBackend::ApplySleepSetting() {

@@ -1,8 +1,8 @@
 // SdlVideoBackend: the desktop (and later phone and web) screen through
 // SDL2. It opens a resizable, high-DPI aware window (fullscreen on request,
-// F11 toggles), draws DrawLists with SDL_Renderer, queues mouse and touch
-// as pointer events and Escape / the Android back key as the back key into
-// the engine's Input, and tells the world about focus, pause and resizes.
+// F11 toggles), draws DrawLists with SDL_Renderer, and reports mouse and
+// touch as pointer events, Escape / the Android back key as the back key,
+// focus, the window going away or coming back, and resizes from its pump.
 // Frames are paced by vsync, and by a sleep to the display's rate where
 // vsync does not block (some virtual displays), so an idle game never spins
 // a core; while minimised it wakes only for events or ten times a second.
@@ -36,7 +36,7 @@ class SdlVideoBackend final : public VideoBackend {
   [[nodiscard]] std::string error() const override { return error_; }
 
   float WaitFrame() override;
-  bool PumpEvents() override;
+  [[nodiscard]] PlatformEvents PumpEvents() override;
   void Present(const DrawList& list) override;
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override;
   bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;
@@ -54,9 +54,8 @@ class SdlVideoBackend final : public VideoBackend {
   void HandleWindowEvent(const SDL_Event& event);
   void HandleKey(const SDL_Event& event);
   void HandlePointer(const SDL_Event& event);
-  void QueueBackKey();
   void UpdateSize();
-  void SetPaused(bool paused);
+  void SetAway(bool away);
   void ApplySleepSetting();
 
   SDL_Window* window_ = nullptr;
@@ -70,8 +69,8 @@ class SdlVideoBackend final : public VideoBackend {
   float pointScale_ = 1;  // drawable pixels per window point
   bool software_ = false;
   bool ownsVideo_ = false;
-  bool paused_ = false;  // minimised or sent to the background
-  bool quit_ = false;
+  bool away_ = false;      // hidden, minimised or sent to the background
+  PlatformEvents pumped_;  // what the pump under way has seen
   int sleepTimeout_ = 0;  // the Screen setting last applied
   double framePeriod_ = 1.0 / 60;
   uint64_t lastFrame_ = 0;  // performance counter at the previous WaitFrame

@@ -1,0 +1,131 @@
+#include "frontend/MapScene.h"
+
+#include <string>
+
+#include "frontend/MenuManager.h"
+#include "frontend/SoundManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "room/RoomScene.h"
+#include "state/GameData.h"
+
+namespace {
+
+void PlayClick() {
+  if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
+}
+
+}  // namespace
+
+MapScene::MapScene() {
+  OnMessage("btnPlayClick", &MapScene::btnPlayClick);
+  OnMessage("btnSoundClick", &MapScene::btnSoundClick);
+  OnMessage("btnMoreGamesClick", &MapScene::btnMoreGamesClick);
+  OnMessage("btnCloseMoreGamesClick", &MapScene::btnCloseMoreGamesClick);
+  OnMessage("btnBackClick", &MapScene::btnBackClick);
+  OnMessage("btnBackNo", &MapScene::btnBackNo);
+  OnMessage("btnBackYes", &MapScene::btnBackYes);
+  OnMessage("ClickSound", &MapScene::ClickSound);
+}
+
+void MapScene::Start() {
+  engine::GameObject* blocker = engine::GameObject::Find("Canvas/BlockAll");
+  BlockAll = blocker ? blocker->GetComponent<engine::CanvasGroup>() : nullptr;
+  if (!BlockAll) engine::Debug::LogWarning("MapScene: no input blocker \"Canvas/BlockAll\"");
+  SetBlocking(false);
+  if (BtnSoundIcon) BtnSoundIcon->sprite = SoundManager::soundOn == 0 ? SoundOff : SoundOn;
+  for (int room = 1; room <= kRooms; ++room) {
+    engine::GameObject* object = engine::GameObject::Find("ButtonPlayRoom" + std::to_string(room));
+    auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
+    if (!button) {
+      engine::Debug::LogWarning("MapScene: no button \"ButtonPlayRoom" + std::to_string(room) + "\"");
+      continue;
+    }
+    const bool open = room <= GameData::LastLevel;
+    button->interactable = open;
+    if (engine::Transform* lock = object->transform()->Find("Locked")) lock->gameObject()->SetActive(!open);
+  }
+}
+
+void MapScene::LateUpdate() {
+  if (leaving_) SetBlocking(true);
+}
+
+void MapScene::btnPlayClick(int roomNo) {
+  if (roomNo < 1 || roomNo > kRooms) {
+    engine::Debug::LogWarning("MapScene: there is no room " + std::to_string(roomNo));
+    return;
+  }
+  PlayClick();
+  GameData::CurrentLevel = roomNo;
+  RoomScene::selectedRoom = roomNo;
+  StartCoroutine("PlayRoom", PlayRoom());
+  SetBlocking(true);
+}
+
+engine::Routine MapScene::PlayRoom() {
+  co_await engine::WaitForSeconds{kPlayDelay};
+  engine::SceneManager::LoadScene("Room");
+}
+
+void MapScene::btnSoundClick() {
+  const bool turnOn = SoundManager::soundOn == 0;
+  if (SoundManager* sound = SoundManager::Instance()) sound->SetSound(turnOn);
+  else engine::Debug::LogError("MapScene: no sound manager to switch");
+  if (BtnSoundIcon) BtnSoundIcon->sprite = turnOn ? SoundOn : SoundOff;
+  PlayClick();  // heard only when sound is now on
+}
+
+void MapScene::btnMoreGamesClick() {
+  PlayClick();
+  Show(PopUpCrossPromotion);
+}
+
+void MapScene::btnCloseMoreGamesClick() {
+  PlayClick();
+  Close(PopUpCrossPromotion);
+}
+
+void MapScene::btnBackClick() {
+  PlayClick();
+  Show(PopUpAreYouSure);
+}
+
+void MapScene::btnBackNo() {
+  PlayClick();
+  Close(PopUpAreYouSure);
+}
+
+void MapScene::btnBackYes() {
+  PlayClick();
+  GameData::LastLevel = 1;
+  leaving_ = true;
+  SetBlocking(true);
+  Close(PopUpAreYouSure);
+  StartCoroutine("Back", Back());
+}
+
+engine::Routine MapScene::Back() {
+  co_await engine::WaitForSeconds{kBackDelay};
+  engine::SceneManager::LoadScene("Home");
+}
+
+void MapScene::ClickSound() { PlayClick(); }
+
+void MapScene::SetBlocking(bool block) {
+  if (BlockAll) BlockAll->blocksRaycasts = block;
+}
+
+void MapScene::Show(engine::GameObject* popUp) {
+  if (menuManager) menuManager->ShowPopUpMenu(popUp);
+  else engine::Debug::LogError("MapScene: no menu manager to open a pop-up");
+}
+
+void MapScene::Close(engine::GameObject* popUp) {
+  if (menuManager) menuManager->ClosePopUpMenu(popUp);
+  else engine::Debug::LogError("MapScene: no menu manager to close a pop-up");
+}

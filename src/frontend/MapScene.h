@@ -1,0 +1,56 @@
+// MapScene: the "Map" scene's controller, on its main camera object. Rooms
+// 1 to GameData::LastLevel can be played; the buttons of the others
+// ("ButtonPlayRoom<N>") do not react and show their padlock ("Locked"
+// child). A room button stores the room and loads "Room" 0.3 s later with
+// all input blocked; the back button (and the back key) asks whether to
+// leave for the home screen (PopUpAreYouSure). After Yes, input stays
+// blocked until "Home" loads, also once the question's close animation has
+// let it through again.
+// Depends on MenuManager, SoundManager, GameData, RoomScene's statics and
+// the engine core and UI. Main thread only.
+#pragma once
+#include "platform/core/Behaviour.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+class CanvasGroup;
+class GameObject;
+class Image;
+}  // namespace engine
+class MenuManager;
+
+class MapScene : public engine::Behaviour {
+ public:
+  static constexpr int kRooms = 8;
+  static constexpr float kPlayDelay = 0.3f;
+  static constexpr float kBackDelay = 0.8f;
+
+  engine::Sprite SoundOn, SoundOff;
+  engine::Image* BtnSoundIcon = nullptr;
+  engine::GameObject* PopUpCrossPromotion = nullptr;
+  engine::GameObject* PopUpAreYouSure = nullptr;
+  MenuManager* menuManager = nullptr;
+  engine::CanvasGroup* BlockAll = nullptr;  // "Canvas/BlockAll", looked up when the scene starts
+
+  MapScene();
+  void Start() override;
+  void LateUpdate() override;  // keeps input blocked while leaving for home
+
+  void btnPlayClick(int roomNo);
+  void btnSoundClick();
+  void btnMoreGamesClick();
+  void btnCloseMoreGamesClick();
+  void btnBackClick();  // also the back key's action here
+  void btnBackNo();
+  void btnBackYes();
+  void ClickSound();
+
+ private:
+  engine::Routine PlayRoom();
+  engine::Routine Back();
+  void SetBlocking(bool block);
+  void Show(engine::GameObject* popUp);
+  void Close(engine::GameObject* popUp);
+
+  bool leaving_ = false;  // Yes was pressed: "Home" is on its way
+};
