@@ -10,6 +10,8 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "frontend/Rate.h"
+#include "frontend/RateSchedule.h"
 #include "platform/storage/Settings.h"
 #include "promo/AdIds.h"
 #include "state/GameData.h"
@@ -20,6 +22,11 @@ namespace {
 constexpr const char* kKeys[] = {"LastLevel",
                                  "TUTORIAL",
                                  "SoundOn",
+                                 "MusicOn",
+                                 "LevelReward",
+                                 "VremeQuit",
+                                 Rate::kStartsKey,
+                                 Rate::kRatedKey,
                                  AdIds::kAppIdKey,
                                  AdIds::kBannerIdKey,
                                  AdIds::kInterstitialIdKey,
@@ -64,6 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 "every ad unit id has the network's form");
   fuzz::Require(ids.videoNetGameId.empty() || IsVideoNetId(ids.videoNetGameId), "the game id is none or well formed");
   fuzz::Require(IsVideoNetId(ids.videoNetVideoPlacementId), "the placement id is well formed");
+
+  // A start is counted and stored; the home screen's prompt decision reads it back.
+  const int start = RateSchedule::RecordStart();
+  fuzz::Require(engine::Settings::HasKey(Rate::kStartsKey) && engine::Settings::GetInt(Rate::kStartsKey, 0) == start,
+                "a start's count is stored");
+  if (RateSchedule::IsDueAtHomeStart())
+    fuzz::Require(engine::Settings::GetInt(Rate::kStartsKey, -1) == 0, "a prompt that is due restarts the count");
 
   // A won newest room: the store never goes below the room reached.
   for (int room = 1; room <= 8; ++room) {
