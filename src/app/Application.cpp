@@ -22,6 +22,8 @@
 #include "platform/core/World.h"
 #include "platform/input/EventSystem.h"
 #include "platform/net/UrlOpener.h"
+#include "platform/net/WebRequest.h"
+#include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/LayoutSystem.h"
@@ -82,6 +84,10 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
     World world;
     EventSystem::Install(world);
     LayoutSystem::Install(world);
+    WebDownloads::Install(world);
+    Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
+      return video.LoadTextureFromBytes(key, bytes);
+    });
     if (!options.headless) PreloadWithBar(video, ListArtNames(config.artFolder));
     if (const GameEntry& entry = CurrentGameEntry()) {
       entry(options);
@@ -90,6 +96,8 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
     }
     end = RunFrames(world, video, *audio, LoopSettingsFor(options));
     world.SendApplicationQuit();
+    WebDownloads::CancelAll();
+    Textures::SetDecoder({});
   }
   audio->Close();
   if (const std::optional<int> code = QuitRequest::Pending()) return *code;

@@ -98,6 +98,12 @@ const std::map<std::string, Flag>& Flags() {
          return std::string();
        }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--promo-url", {true, [](Options& o, const std::string& v) {
+         if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
+           return "--promo-url needs an http:// or https:// address, not '" + v + "'";
+         o.promoUrl = v;
+         return std::string();
+       }}},
       {"--fps", {false, [](Options& o, const std::string&) { o.fps = true; return std::string(); }}},
       {"--art-dir", {true, [](Options& o, const std::string& v) {
          std::error_code ec;
@@ -118,6 +124,7 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--gallery", "--screenshot"},
       {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
+      {"--autoplay", "--promo-url"},
   };
   return conflicts;
 }
@@ -194,6 +201,8 @@ std::string UsageText() {
          "                     tools-ui.png) and exit\n"
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
+         "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
+         "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"
          "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"

@@ -1,10 +1,12 @@
 #include "app/SparkleRoomsEntry.h"
 
+#include "promo/PromoAddresses.h"
 #include "scenes/FpsOverlay.h"
 #include "scenes/GameSetup.h"
 
 engine::GameEntry SparkleRoomsEntry() {
   return [](const engine::Options& options) {
+    PromoAddresses::SetRunBase(options.promoUrl);
     FpsOverlay::Create(options.fps);
     GameSetup::Start(options.room ? "Room" : options.scene, options.room.value_or(1), options.autoplay);
   };

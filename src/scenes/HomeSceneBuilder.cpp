@@ -12,6 +12,7 @@
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
 #include "scenes/HomePopUps.h"
+#include "scenes/PromoBuilders.h"
 #include "scenes/RoomStyle.h"
 #include "scenes/UiFactory.h"
 
@@ -102,8 +103,10 @@ void HomeSceneBuilder::Build() {
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
   home->PopUpSettings = SettingsPopUp(popUps, camera);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
+  FillMoreAppsPanel(*home->PopUpCrossPromotion, root->Find("btnMoreGames")->gameObject()->GetComponent<engine::Button>());
   FrontEndPanels::Message(popUps, canvas);
   home->PopUpHelp = AddHelpPopUp(*canvas);
   AddRatePopUp(*canvas);
   AddDailyRewardPopUp(*canvas);
+  AddCrossPromoPopUp(*canvas);
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
+#include "scenes/PromoBuilders.h"
 #include "scenes/RoomStyle.h"
 #include "scenes/UiFactory.h"
 
@@ -85,7 +86,8 @@ void MapSceneBuilder::Build() {
   engine::Button* sound =
       FrontEndParts::RoundButton(root, "btnSound", "SoundOn", {1, 1}, {-80, -top}, camera, "btnSoundClick");
   map->BtnSoundIcon = sound->transform()->Find("Icon")->gameObject()->GetComponent<engine::Image>();
-  FrontEndParts::RoundButton(root, "btnMoreGames", "MoreApps", {1, 1}, {-200, -top}, camera, "btnMoreGamesClick");
+  engine::Button* moreGames =
+      FrontEndParts::RoundButton(root, "btnMoreGames", "MoreApps", {1, 1}, {-200, -top}, camera, "btnMoreGamesClick");
   GameObject* title = UiFactory::Pinned(root, "Title", {0.5f, 1}, {0, -150}, {700, 76})->gameObject();
   UiFactory::AddText(title, "Choose a room", 60);
 
@@ -100,5 +102,6 @@ void MapSceneBuilder::Build() {
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
   map->PopUpAreYouSure = AreYouSure(popUps, camera);
   map->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
+  FillMoreAppsPanel(*map->PopUpCrossPromotion, moreGames);
   FrontEndPanels::Message(popUps, canvas);
 }

@@ -10,11 +10,13 @@
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Button.h"
 #include "room/GameTimer.h"
 #include "room/ParticleSpeed.h"
 #include "room/ParticlesController.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
+#include "scenes/PromoBuilders.h"
 #include "scenes/RoomSceneParts.h"
 
 using engine::GameObject;
@@ -80,6 +82,9 @@ void RoomSceneBuilder::Build() {
   BuildTools(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
+  engine::Transform* moreApps = parts.hud->transform()->Find("MoreOptionsMenu/btnMoreApps");
+  FillMoreAppsPanel(*parts.popUpCrossPromotion,
+                    moreApps != nullptr ? moreApps->gameObject()->GetComponent<engine::Button>() : nullptr);
   BuildTutorial(parts);
   Wire(parts);
 }

@@ -11,7 +11,7 @@
 #include "app/Application.h"
 #include "app/GameEntry.h"
 #include "platform/backend/null/NullVideoBackend.h"
-#include "platform/backend/null/PictureHeader.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

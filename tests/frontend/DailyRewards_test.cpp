@@ -208,10 +208,10 @@ TEST_F(DailyRewardsTest, GoingToTheBackgroundOrQuittingStoresTheTimeInTheDeviceC
   DateTime::SetCulture("de-DE");
   StartOn({2026, 5, 11, 9, 0, 0});
   now = {2026, 5, 11, 21, 7, 5};
-  scene.world.HoldApplicationPause(this, true);
+  scene.world.HoldApplicationPause(&scene, true);
   EXPECT_EQ(Settings::GetString("VremeQuit"), "11.05.2026 21:07:05");
   now = {2026, 5, 11, 21, 8, 0};
-  scene.world.HoldApplicationPause(this, false);
+  scene.world.HoldApplicationPause(&scene, false);
   EXPECT_EQ(Settings::GetString("VremeQuit"), "11.05.2026 21:07:05");
   scene.world.SendApplicationQuit();
   EXPECT_EQ(Settings::GetString("VremeQuit"), "11.05.2026 21:08:00");

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/PlatformEvents.h"
@@ -67,6 +68,11 @@ class VideoBackend {
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;
+  // The same from bytes in memory (a downloaded picture); a texture of that
+  // key is replaced. A backend that draws nothing may keep this default.
+  virtual std::optional<PixelSize> LoadTextureFromBytes(const std::string& /*key*/, std::string_view /*bytes*/) {
+    return std::nullopt;
+  }
 
   [[nodiscard]] virtual PixelSize size() const = 0;  // drawable pixels
 

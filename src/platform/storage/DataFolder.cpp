@@ -160,4 +160,16 @@ bool DataFolder::WriteFile(const std::string& fileName, std::string_view bytes) 
   return true;
 }
 
+bool DataFolder::RemoveFile(const std::string& fileName) {
+  const std::filesystem::path path = Path(fileName);
+  if (path.empty()) return false;
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) {
+    Debug::LogError("DataFolder: cannot remove " + path.string() + " (" + error.message() + ")");
+    return false;
+  }
+  return true;
+}
+
 }  // namespace engine

@@ -30,6 +30,7 @@ class DataFolder {
   [[nodiscard]] static bool Exists(const std::string& fileName);
   [[nodiscard]] static std::optional<std::string> ReadFile(const std::string& fileName);  // whole file; nullopt + log line when missing or unreadable
   static bool WriteFile(const std::string& fileName, std::string_view bytes);  // atomic replace; false + log line
+  static bool RemoveFile(const std::string& fileName);  // true when it is gone (or never was); false + log line
 };
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/backend/null/PictureHeader.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 
@@ -31,6 +31,12 @@ std::optional<PixelSize> NullVideoBackend::LoadTextureFromFile(const std::string
   if (in) bytes << in.rdbuf();
   std::optional<PixelSize> size = ReadPictureSize(bytes.str());
   if (!size) Debug::LogWarning("Video: cannot decode the picture " + file.string() + " for '" + key + "'");
+  return size;
+}
+
+std::optional<PixelSize> NullVideoBackend::LoadTextureFromBytes(const std::string& key, std::string_view bytes) {
+  std::optional<PixelSize> size = ReadPictureSize(bytes);
+  if (!size) Debug::LogWarning("Video: cannot decode the picture for '" + key + "'");
   return size;
 }
 

@@ -98,6 +98,21 @@ std::optional<PixelSize> SdlArtCache::LoadFile(const std::string& key, const std
     Debug::LogWarning("Video: cannot decode the picture " + file.string() + ": " + IMG_GetError());
     return std::nullopt;
   }
+  return Keep(key, surface);
+}
+
+std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::string_view bytes) {
+  if (renderer_ == nullptr) return std::nullopt;
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+  if (surface == nullptr) {
+    Debug::LogWarning("Video: cannot decode the picture for '" + key + "': " + IMG_GetError());
+    return std::nullopt;
+  }
+  return Keep(key, surface);
+}
+
+std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* surface) {
   const PixelSize size{surface->w, surface->h};
   SDL_Texture* texture = MakeTexture(surface);
   if (texture == nullptr) return std::nullopt;

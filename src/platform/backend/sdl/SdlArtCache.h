@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/backend/VideoBackend.h"
@@ -44,6 +45,7 @@ class SdlArtCache {
   [[nodiscard]] Art Get(const std::string& name, float pixelWidth, float pixelHeight);
   bool Prepare(const std::string& name, float pixels);  // rasterise ahead; false when missing
   std::optional<PixelSize> LoadFile(const std::string& key, const std::filesystem::path& file);
+  std::optional<PixelSize> LoadBytes(const std::string& key, std::string_view bytes);  // PNG or JPEG in memory
   void DropRasterised();  // the window changed size
   [[nodiscard]] bool IsMissing(const std::string& name);
 
@@ -60,6 +62,7 @@ class SdlArtCache {
   Entry& Load(const std::string& name);
   SDL_Texture* Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight);
   SDL_Texture* MakeTexture(SDL_Surface* surface);  // frees surface
+  std::optional<PixelSize> Keep(const std::string& key, SDL_Surface* surface);  // the decoded picture of key; frees surface
   void MakePlaceholder();
 
   SDL_Renderer* renderer_ = nullptr;

@@ -230,6 +230,10 @@ std::optional<PixelSize> SdlVideoBackend::LoadTextureFromFile(const std::string&
   return art_.LoadFile(key, file);
 }
 
+std::optional<PixelSize> SdlVideoBackend::LoadTextureFromBytes(const std::string& key, std::string_view bytes) {
+  return art_.LoadBytes(key, bytes);
+}
+
 bool SdlVideoBackend::isFullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

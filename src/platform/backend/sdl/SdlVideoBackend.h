@@ -43,6 +43,7 @@ class SdlVideoBackend final : public VideoBackend {
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
+  std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
   [[nodiscard]] PixelSize size() const override { return drawable_; }
   [[nodiscard]] bool isFullscreen() const;

@@ -1,4 +1,4 @@
-#include "platform/backend/null/PictureHeader.h"
+#include "platform/render/PictureHeader.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 // PictureHeader: the pixel size of a PNG or JPEG file read from its header
-// alone, for the headless backend, which never decodes pixels. Anything
-// else, a truncated header or a size of 0 or above 16384 is refused.
+// alone: the headless backend never decodes pixels, and a downloaded picture
+// is measured before any decoder sees it. Anything else, a truncated header
+// or a size of 0 or above 16384 is refused.
 #pragma once
 #include <optional>
 #include <string_view>

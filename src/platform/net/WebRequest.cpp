@@ -1,0 +1,195 @@
+// WebDownloads on libcurl's multi interface: one multi handle, one easy
+// handle per transfer, moved on by Poll without blocking. Depends on
+// libcurl (linked privately into the engine) and Log.
+#include "platform/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "platform/core/World.h"
+
+namespace engine {
+namespace {
+
+struct Transfer {
+  CURL* easy = nullptr;
+  std::shared_ptr<WebRequest> request;
+  std::string bytes;
+  std::size_t maxBytes = 0;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  bool tooLarge = false;
+};
+
+class Client {
+ public:
+  Client() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    multi_ = curl_multi_init();
+  }
+  ~Client() {
+    for (auto& transfer : transfers_) {
+      curl_multi_remove_handle(multi_, transfer->easy);
+      curl_easy_cleanup(transfer->easy);
+    }
+    curl_multi_cleanup(multi_);
+    curl_global_cleanup();
+  }
+  CURLM* multi() const { return multi_; }
+  std::vector<std::unique_ptr<Transfer>>& transfers() { return transfers_; }
+
+ private:
+  CURLM* multi_ = nullptr;
+  std::vector<std::unique_ptr<Transfer>> transfers_;
+};
+
+Client& TheClient() {
+  static Client client;
+  return client;
+}
+
+bool HasWebScheme(const std::string& url) {
+  std::string start = url.substr(0, 8);
+  std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
+  return start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
+}
+
+std::string HostOf(const std::string& url) {
+  CURLU* parsed = curl_url();
+  char* host = nullptr;
+  std::string result = "unknown host";
+  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr)
+    result = host;
+  curl_free(host);
+  curl_url_cleanup(parsed);
+  return result;
+}
+
+size_t Receive(char* data, size_t size, size_t count, void* user) {
+  auto* transfer = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  std::string& bytes = transfer->bytes;
+  if (bytes.size() + n > transfer->maxBytes) {
+    transfer->tooLarge = true;
+    return 0;  // makes curl stop with a write error
+  }
+  bytes.append(data, n);
+  return n;
+}
+
+std::string Describe(CURLcode code, const Transfer& transfer) {
+  const std::string detail = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT: return "timed out (" + detail + ")";
+    case CURLE_UNSUPPORTED_PROTOCOL: return "refused: only http and https are allowed (" + detail + ")";
+    case CURLE_TOO_MANY_REDIRECTS: return "too many redirects (" + detail + ")";
+    case CURLE_COULDNT_RESOLVE_HOST: return "unknown host (" + detail + ")";
+    case CURLE_COULDNT_CONNECT: return "cannot connect (" + detail + ")";
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CONNECT_ERROR: return "secure connection refused (" + detail + ")";
+    default: return detail;
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_t maxBytes) {
+  auto request = std::make_shared<WebRequest>();
+  request->url_ = url;
+  if (!HasWebScheme(url)) {
+    request->error_ = "refused \"" + url + "\": only http and https addresses are downloaded";
+    request->done_ = true;
+    return request;
+  }
+  Client& client = TheClient();
+  auto transfer = std::make_unique<Transfer>();
+  transfer->request = request;
+  transfer->maxBytes = maxBytes;
+  CURL* easy = curl_easy_init();
+  transfer->easy = easy;
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, kTotalTimeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, kLowSpeedBytes);
+  curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, kLowSpeedSeconds);
+  // An announced length over the cap ends it before any byte arrives; the
+  // write callback holds the cap for bodies without one, and for the
+  // decoded bytes of a compressed body.
+  curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_USERAGENT, "SparkleRooms");
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Receive);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+  curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+  if (curl_multi_add_handle(client.multi(), easy) != CURLM_OK) {
+    curl_easy_cleanup(easy);
+    request->error_ = HostOf(url) + ": the download could not be started";
+    request->done_ = true;
+    return request;
+  }
+  client.transfers().push_back(std::move(transfer));
+  return request;
+}
+
+void WebDownloads::Poll() {
+  Client& client = TheClient();
+  if (client.transfers().empty()) return;
+  int running = 0;
+  curl_multi_perform(client.multi(), &running);
+  int queued = 0;
+  while (CURLMsg* message = curl_multi_info_read(client.multi(), &queued)) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&transfer));
+    WebRequest& request = *transfer->request;
+    char* effective = nullptr;
+    curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective);
+    const std::string host = HostOf(effective != nullptr ? effective : request.url_);
+    const CURLcode code = message->data.result;
+    long status = 0;
+    curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
+    if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+      request.error_ = host + ": too large (more than " + std::to_string(transfer->maxBytes) + " bytes)";
+    } else if (code != CURLE_OK) {
+      request.error_ = host + ": " + Describe(code, *transfer);
+    } else if (status < 200 || status >= 300) {
+      request.error_ = host + ": HTTP status " + std::to_string(status);
+    }
+    if (request.error_.empty()) request.bytes_ = std::move(transfer->bytes);
+    request.done_ = true;
+    curl_multi_remove_handle(client.multi(), transfer->easy);
+    curl_easy_cleanup(transfer->easy);
+    auto& all = client.transfers();
+    all.erase(std::remove_if(all.begin(), all.end(), [transfer](const auto& t) { return t.get() == transfer; }),
+              all.end());
+  }
+}
+
+void WebDownloads::Install(World& world) { world.AddSystem(Phase::Input, &WebDownloads::Poll); }
+
+std::size_t WebDownloads::Pending() { return TheClient().transfers().size(); }
+
+void WebDownloads::CancelAll() {
+  Client& client = TheClient();
+  for (auto& transfer : client.transfers()) {
+    curl_multi_remove_handle(client.multi(), transfer->easy);
+    curl_easy_cleanup(transfer->easy);
+    transfer->request->error_ = "cancelled";
+    transfer->request->done_ = true;
+  }
+  client.transfers().clear();
+}
+
+}  // namespace engine

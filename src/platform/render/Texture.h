@@ -1,0 +1,38 @@
+// Texture: a picture decoded from bytes (a downloaded PNG) into a texture
+// the backend draws under its key; a Sprite names that key. The game calls
+// DecodeTexture; the application installs the video backend's decoder
+// (SDL_image in a window). Without one, as headless and in tests, the
+// picture is only measured from its header, which is all the engine needs.
+// Pictures wider or taller than kMaxSide are refused from their header,
+// before any decoder spends memory on them.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backend/VideoBackend.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+struct Texture {
+  std::string key;  // what a Sprite's art names
+  int width = 0, height = 0;
+};
+
+// Decodes bytes into the texture under key (replacing one of that key);
+// its pixel size, or nullopt after a log line.
+using TextureDecoder = std::function<std::optional<PixelSize>(const std::string& key, std::string_view bytes)>;
+
+class Textures {
+ public:
+  static constexpr int kMaxSide = 2048;
+
+  static void SetDecoder(TextureDecoder decoder);  // empty: measure only
+  [[nodiscard]] static std::optional<Texture> Decode(const std::string& key, std::string_view bytes);  // nullopt + log line
+  // A sprite over the whole texture, pivot at the centre, 40 pixels per unit.
+  [[nodiscard]] static Sprite SpriteOf(const Texture& texture);
+};
+
+}  // namespace engine

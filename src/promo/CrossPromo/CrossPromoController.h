@@ -1,0 +1,87 @@
+// CrossPromoController: once per run, downloads the cross-promotion
+// descriptor, then its picture into "Kip_Cross_Promo_Image.png", and opens
+// the promotion window with the descriptor's colours; both of its buttons
+// open the promoted app's store page. AdShown is set before the first wait,
+// so only one try runs at a time; a failed download clears it for a later
+// scene to try again, while a shown, disabled or unreadable descriptor
+// keeps it for the rest of the run.
+// Depends on WebDownloads, DataFolder, StoreLink, the JSON reader and Utils.
+// Main thread only.
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/json/Json.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+}  // namespace engine
+
+namespace Kip::CrossPromo {
+
+class CrossPromoController : public engine::Behaviour {
+ public:
+  static constexpr const char* KEY_ENABLED = "IsEnabled";
+  static constexpr const char* KEY_APP_PREFIX = "App";
+  static constexpr const char* KEY_ANDROID = "-Android";
+  static constexpr const char* KEY_IOS = "-iOS";
+  static constexpr const char* KEY_APP_TITLE = "AppTitle";
+  static constexpr const char* KEY_IMAGE_URL = "IconUrl";
+  static constexpr const char* KEY_ID = "Id";
+  static constexpr const char* KEY_FRAME_COLOR = "FrameColor";
+  static constexpr const char* KEY_NEW_TEXT_COLOR = "NewTextColor";
+  static constexpr const char* KEY_PLAY_BTN_COLOR = "PlayBtnColor";
+  static constexpr const char* KEY_TEXT_BTN_COLOR = "PlayBtnTextColor";
+
+  struct AppItem {
+    std::string AppTitle;
+    std::string IconUrl;
+    std::string Id;
+    void Print() const;  // a diagnostic; nothing calls it
+  };
+
+  struct CrossPromoDescriptor {
+    bool IsEnabled = false;
+    engine::Color FrameColor;
+    engine::Color NewTextColor;
+    engine::Color PlayBtnColor;
+    engine::Color PlayBtnTextColor;
+    AppItem App;
+  };
+
+  static inline bool AdShown = false;
+
+  std::string DescriptorUrl;  // "" downloads nothing
+  bool LogOn = true;
+  engine::GameObject* PromoWindow = nullptr;
+  engine::Button* PlayBtn = nullptr;
+  engine::Button* OkBtn = nullptr;
+  engine::Image* PromoImage = nullptr;
+  engine::Image* FrameImage = nullptr;
+  engine::Image* NewTextImage = nullptr;
+  engine::Image* PlayBtnText = nullptr;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  // A descriptor, or none after a log line when it is not JSON or a colour
+  // does not parse.
+  [[nodiscard]] static std::optional<CrossPromoDescriptor> ParseResponse(const std::string& json);
+  [[nodiscard]] static AppItem parseItem(const engine::JsonNode& node);
+  [[nodiscard]] static std::function<void()> getBtnAction(const std::string& id);
+
+ private:
+  engine::Routine DownloadJsonDescriptor();
+  engine::Routine HandleResponse(std::string responseJson);
+  engine::Routine downloadImage(std::string url, bool& stored);
+  void ShowPopUp(const CrossPromoDescriptor& descriptor);
+
+  bool trying_ = false;  // a try of this controller is under way
+};
+
+}  // namespace Kip::CrossPromo

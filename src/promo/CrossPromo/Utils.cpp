@@ -1,0 +1,54 @@
+#include "promo/CrossPromo/Utils.h"
+
+#include <cctype>
+
+#include "platform/storage/DataFolder.h"
+#include "promo/PromoImages.h"
+
+namespace Kip::CrossPromo {
+namespace {
+
+void RemoveAll(std::string& text, const std::string& part) {
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+}
+
+std::optional<int> HexByte(const std::string& text, size_t at) {
+  const auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    const char lower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
+    return -1;
+  };
+  const int high = digit(text[at]), low = digit(text[at + 1]);
+  if (high < 0 || low < 0) return std::nullopt;
+  return high * 16 + low;
+}
+
+}  // namespace
+
+std::optional<engine::Color> Utils::HexStrToColor(std::string hex) {
+  RemoveAll(hex, "0x");
+  RemoveAll(hex, "#");
+  if (hex.size() < 6) return std::nullopt;
+  const std::optional<int> r = HexByte(hex, 0), g = HexByte(hex, 2), b = HexByte(hex, 4);
+  std::optional<int> a = 255;
+  if (hex.size() == 8) a = HexByte(hex, 6);
+  if (!r || !g || !b || !a) return std::nullopt;
+  return engine::Color{*r / 255.0f, *g / 255.0f, *b / 255.0f, *a / 255.0f};
+}
+
+std::filesystem::path Utils::GetImagePath() { return engine::DataFolder::Path(kImageFileName); }
+
+std::optional<engine::Texture> Utils::LoadPNG(const std::filesystem::path& filePath) {
+  return PromoImages::LoadPNG(filePath);
+}
+
+engine::Sprite Utils::SpriteFromTex2d(const std::optional<engine::Texture>& texture) {
+  return PromoImages::SpriteFromTex2d(texture);
+}
+
+engine::Sprite Utils::GetSprite(const std::filesystem::path& path) { return SpriteFromTex2d(LoadPNG(path)); }
+
+engine::Sprite Utils::GetPromoSprite() { return GetSprite(GetImagePath()); }
+
+}  // namespace Kip::CrossPromo

@@ -1,0 +1,184 @@
+#include "promo/MoreAppsHandler.h"
+
+#include <climits>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/net/StoreLink.h"
+#include "platform/net/WebRequest.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/ui/Button.h"
+#include "promo/MoreAppsPage/ItemLoader.h"
+#include "promo/MoreAppsPage/MoreAppsScrollController.h"
+#include "promo/MoreAppsPage/Utilss.h"
+#include "promo/PromoImages.h"
+#include "promo/PromoJson.h"
+
+using engine::Debug;
+using Kip::MoreAppsPage::ItemLoader;
+using Kip::MoreAppsPage::MoreAppsScrollController;
+using Kip::MoreAppsPage::Utilss;
+
+namespace {
+constexpr float kLoaderLifetime = 0.1f;
+}  // namespace
+
+void MoreAppsHandler::AppItem::Print() const {
+  Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
+}
+
+void MoreAppsHandler::MoreAppsDescriptor::Print() const {
+  Debug::Log("Version: " + std::to_string(Version) + ", AppsCount: " + std::to_string(AppsCount));
+}
+
+void MoreAppsHandler::Start() {
+  if (_moreAppsBtn != nullptr) _moreAppsBtn->gameObject()->SetActive(false);
+  loadStaticItems();
+  if (Utilss::ConfigFileExists()) {
+    loadConfig();
+    StartCoroutine("updateUI", updateUI(false));
+  } else {
+    checkForUpdates();
+  }
+  if (logOn) Debug::Log("MoreAppsPage: data path: " + Utilss::GetSettingsFilePath().string());
+}
+
+MoreAppsScrollController* MoreAppsHandler::List() const {
+  return gameObject()->GetComponent<MoreAppsScrollController>();
+}
+
+void MoreAppsHandler::ShowButtonIfFilled() {
+  MoreAppsScrollController* list = List();
+  if (list != nullptr && list->ItemCount() >= 1 && _moreAppsBtn != nullptr)
+    _moreAppsBtn->gameObject()->SetActive(true);
+}
+
+void MoreAppsHandler::loadStaticItems() {
+  auto* loader = gameObject()->GetComponent<ItemLoader>();
+  if (loader == nullptr) return;
+  if (MoreAppsScrollController* list = List()) {
+    for (const ItemLoader::ItemElement& app : loader->AndroidApps)
+      list->AddItem({app.AppIcon, app.AppName, getBtnAction(app.AppId)});
+  }
+  ShowButtonIfFilled();
+  StartCoroutine(DestroyLoaderLater());
+}
+
+engine::Routine MoreAppsHandler::DestroyLoaderLater() {
+  co_await engine::WaitForSeconds{kLoaderLifetime};
+  if (auto* loader = gameObject()->GetComponent<ItemLoader>()) engine::GameObject::Destroy(loader);
+}
+
+void MoreAppsHandler::loadConfig() {
+  const std::optional<std::string> text = engine::DataFolder::ReadFile(Utilss::MORE_APPS_FILENAME);
+  _currentDesc = text ? parseResponse(*text) : std::nullopt;
+}
+
+void MoreAppsHandler::checkForUpdates() {
+  if (configFileUrl.empty()) return;  // no address: nothing to check (logged once by PromoAddresses)
+  _updatesChecked = true;
+  StartCoroutine("DownloadJsonDescriptor", DownloadJsonDescriptor());
+}
+
+engine::Routine MoreAppsHandler::DownloadJsonDescriptor() {
+  const auto request = engine::WebDownloads::Get(configFileUrl, engine::WebDownloads::kDescriptorBytes);
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
+  if (!request->error().empty()) {
+    Debug::LogError("MoreAppsPage: WWW error: " + request->error());
+    co_return;
+  }
+  if (logOn) Debug::Log("MoreAppsPage: Descriptor downloaded");
+  co_await updateMoreAppsPage(request->bytes());
+}
+
+std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::parseResponse(const std::string& json) {
+  const engine::JsonParseResult parsed = engine::Json::Parse(json);
+  const engine::JsonNode list = parsed.root[std::string(KEY_APPLIST) + KEY_ANDROID];
+  bool ok = parsed.ok && parsed.root.IsObject() && (!parsed.root.Has(std::string(KEY_APPLIST) + KEY_ANDROID) || list.IsArray());
+  for (std::size_t i = 0; ok && i < list.size(); ++i) ok = list.at(i).IsObject();
+  if (!ok) {
+    Debug::LogError("MoreAppsPage: Json parse error");
+    return std::nullopt;
+  }
+  MoreAppsDescriptor descriptor;
+  descriptor.Version = PromoJson::IntOf(PromoJson::TextOf(parsed.root[KEY_VERSION])).value_or(0);
+  descriptor.AppsCount = static_cast<int>(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) descriptor.Items.push_back(parseItem(list.at(i)));
+  return descriptor;
+}
+
+MoreAppsHandler::AppItem MoreAppsHandler::parseItem(const engine::JsonNode& node) {
+  return {PromoJson::TextOf(node["AppTitle"]), PromoJson::TextOf(node["IconUrl"]), PromoJson::TextOf(node["Id"])};
+}
+
+engine::Routine MoreAppsHandler::updateMoreAppsPage(std::string responseJson) {
+  std::optional<MoreAppsDescriptor> fresh = parseResponse(responseJson);
+  if (!fresh) {
+    Debug::LogError("MoreAppsPage: Error parsing downloaded descriptor file");
+    co_return;
+  }
+  if (Utilss::ConfigFileExists()) {
+    const int oldVersion = _currentDesc ? _currentDesc->Version : INT_MIN;
+    const int oldCount = _currentDesc ? _currentDesc->AppsCount : 0;
+    if (fresh->Version > oldVersion) {
+      for (int i = fresh->AppsCount; i < oldCount; ++i)
+        if (engine::DataFolder::Exists(Utilss::IconFileName(i))) engine::DataFolder::RemoveFile(Utilss::IconFileName(i));
+      engine::DataFolder::WriteFile(Utilss::MORE_APPS_FILENAME, responseJson);
+      _currentDesc = std::move(fresh);
+      co_await updateUI(true);
+    } else if (logOn) {
+      Debug::Log("MoreAppsPag");
+    }
+    co_return;
+  }
+  if (logOn) Debug::Log("MoreAppsPage");
+  engine::DataFolder::WriteFile(Utilss::MORE_APPS_FILENAME, responseJson);
+  _currentDesc = std::move(fresh);
+  co_await updateUI(false);
+}
+
+engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
+  if (!_currentDesc) {
+    Debug::LogError("MoreAppsPage");
+    co_return;
+  }
+  MoreAppsScrollController* list = List();
+  bool cleared = false;
+  for (int i = 0; i < _currentDesc->AppsCount; ++i) {
+    if (forceReplace || !engine::DataFolder::Exists(Utilss::IconFileName(i))) {
+      bool stored = false;
+      co_await downloadImage(i, stored);
+      if (!stored) {
+        Debug::LogError("MoreAppsPage");
+        continue;
+      }
+    }
+    if (list == nullptr) continue;
+    if (!cleared) {
+      list->ClearList();
+      cleared = true;
+    }
+    const AppItem& item = _currentDesc->Items[static_cast<std::size_t>(i)];
+    list->AddItem({Utilss::GetSprite(i), item.AppTitle, getBtnAction(item.Id)});
+  }
+  ShowButtonIfFilled();
+  if (!forceReplace && !_updatesChecked) checkForUpdates();
+}
+
+engine::Routine MoreAppsHandler::downloadImage(int index, bool& stored) {
+  stored = false;
+  const std::string url = _currentDesc->Items[static_cast<std::size_t>(index)].IconUrl;
+  const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
+  if (!request->error().empty()) {
+    Debug::LogError("MoreAppsPage: WWW error: " + request->error());
+    co_return;
+  }
+  // Only an icon the game can show replaces the cached one.
+  if (!PromoImages::IsShowable(request->bytes(), "MoreAppsPage")) co_return;
+  stored = engine::DataFolder::WriteFile(Utilss::IconFileName(index), request->bytes());
+}
+
+std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {
+  return [link = engine::StoreLink::kMarketPrefix + id] { engine::StoreLink::Open(link); };
+}

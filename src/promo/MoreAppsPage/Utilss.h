@@ -1,0 +1,31 @@
+// Utilss: the more-apps page's files in the data folder: the stored
+// descriptor "Kip_MoreApps.json" and the icons "MoreAppIcon_<i>.png". The
+// icon names are made from list indexes, never from the descriptor's text,
+// so a server cannot name a file outside the folder.
+// Depends on DataFolder and PromoImages.
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace Kip::MoreAppsPage {
+
+class Utilss {
+ public:
+  Utilss() = delete;
+
+  static constexpr const char* MORE_APPS_FILENAME = "Kip_MoreApps.json";
+
+  [[nodiscard]] static std::string IconFileName(int index);  // "MoreAppIcon_" + index + ".png"
+  [[nodiscard]] static std::filesystem::path GetSettingsFilePath();
+  [[nodiscard]] static bool ConfigFileExists();
+  [[nodiscard]] static std::filesystem::path GetImagePath(int index);
+  [[nodiscard]] static std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath);
+  [[nodiscard]] static engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture);
+  [[nodiscard]] static engine::Sprite GetSprite(int index);
+};
+
+}  // namespace Kip::MoreAppsPage

@@ -1,0 +1,32 @@
+#include "promo/PromoJson.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+namespace PromoJson {
+
+std::string TextOf(const engine::JsonNode& node) {
+  if (node.IsString()) return node.AsString();
+  if (node.IsBool()) return node.AsBool() ? "true" : "false";
+  if (node.IsInteger()) return std::to_string(node.AsInt());
+  if (node.IsNumber()) {
+    std::ostringstream out;
+    out << node.AsFloat();
+    return out.str();
+  }
+  return "";
+}
+
+std::optional<int> IntOf(const std::string& text) {
+  if (text.empty()) return std::nullopt;
+  errno = 0;
+  char* end = nullptr;
+  const long value = std::strtol(text.c_str(), &end, 10);
+  if (errno != 0 || end != text.c_str() + text.size() || value < INT_MIN || value > INT_MAX) return std::nullopt;
+  if (text[0] == ' ' || text[0] == '\t') return std::nullopt;
+  return static_cast<int>(value);
+}
+
+}  // namespace PromoJson
