@@ -10,8 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "promo/AdsManager.h"
-#include "room/Tutorial.h"
 #include "state/GameData.h"
+#include "state/TutorialState.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void HomeScene::Start() {
   ShowSoundState();
   GameData::bOutOfTime = false;
   GameData::TutorialShown = engine::Settings::GetInt("TUTORIAL", 0);
-  Tutorial::bTutorial = GameData::TutorialShown < 1;
-  Tutorial::TutorialPhase = LessonPhase::none;
+  TutorialState::bTutorial = GameData::TutorialShown < 1;
+  TutorialState::TutorialPhase = LessonPhase::none;
 }
 
 void HomeScene::LateUpdate() {

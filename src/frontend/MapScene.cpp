@@ -10,8 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "room/RoomScene.h"
 #include "state/GameData.h"
+#include "state/RoomChoice.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void MapScene::btnPlayClick(int roomNo) {
   }
   PlayClick();
   GameData::CurrentLevel = roomNo;
-  RoomScene::selectedRoom = roomNo;
+  RoomChoice::selectedRoom = roomNo;
   StartCoroutine("PlayRoom", PlayRoom());
   SetBlocking(true);
 }

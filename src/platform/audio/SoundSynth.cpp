@@ -5,23 +5,19 @@
 #include <unordered_map>
 #include <utility>
 
-#include "platform/audio/synth/Recipes.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
-struct Recipe {
-  const char* name;
-  synth::Wave (*make)();
+struct Entry {
+  SoundSynth::Recipe recipe = nullptr;
+  ClipPtr clip;  // made on first request
 };
 
-constexpr Recipe kRecipes[] = {
-    {"ButtonClick", synth::ButtonClick},     {"ToolClick", synth::ToolClick},
-    {"TaskCompleted", synth::TaskCompleted}, {"Error", synth::Error},
-    {"TimeCountdown", synth::TimeCountdown}, {"LevelCleared", synth::LevelCleared},
-    {"LevelFailed", synth::LevelFailed},     {"Popup", synth::Popup},
-    {"MenuMusic", synth::MenuMusic},         {"GameplayMusic", synth::GameplayMusic},
-};
+std::unordered_map<std::string, Entry>& Entries() {
+  static std::unordered_map<std::string, Entry> entries;
+  return entries;
+}
 
 // Long enough to remove any step at the edges, too short to hear as a fade.
 constexpr double kEdgeFadeSeconds = 0.002;
@@ -46,10 +42,10 @@ void Normalise(std::vector<float>& samples, const std::string& name) {
   for (float& s : samples) s *= gain;
 }
 
-ClipPtr Build(const Recipe& recipe) {
-  synth::Wave wave = recipe.make();
+ClipPtr Build(const std::string& name, SoundSynth::Recipe recipe) {
+  synth::Wave wave = recipe();
   auto clip = std::make_shared<AudioClip>();
-  clip->name = recipe.name;
+  clip->name = name;
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
   Normalise(clip->samples, clip->name);
@@ -57,11 +53,19 @@ ClipPtr Build(const Recipe& recipe) {
 }
 }  // namespace
 
+void SoundSynth::Register(const std::string& name, Recipe recipe) {
+  Entry& entry = Entries()[name];
+  if (entry.recipe != recipe) entry.clip.reset();
+  entry.recipe = recipe;
+}
+
 ClipPtr SoundSynth::Make(const std::string& name) {
-  static std::unordered_map<std::string, ClipPtr> cache;
-  if (auto hit = cache.find(name); hit != cache.end()) return hit->second;
-  for (const Recipe& recipe : kRecipes)
-    if (name == recipe.name) return cache[name] = Build(recipe);
+  const auto found = Entries().find(name);
+  if (found != Entries().end() && found->second.recipe) {
+    Entry& entry = found->second;
+    if (!entry.clip) entry.clip = Build(name, entry.recipe);
+    return entry.clip;
+  }
   Debug::LogWarning("SoundSynth: no sound named '" + name + "'");
   auto empty = std::make_shared<AudioClip>();
   empty->name = name;

@@ -16,6 +16,7 @@
 
 #include "platform/backend/PlatformEvents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelSize.h"
 
 namespace engine {
 
@@ -25,10 +26,6 @@ struct VideoConfig {
   int minWidth = 640, minHeight = 360;
   bool fullscreen = false;
   std::filesystem::path artFolder;  // <Name>.svg for every art name
-};
-
-struct PixelSize {
-  int width = 0, height = 0;
 };
 
 // Straight (not premultiplied) RGBA, rows top to bottom.

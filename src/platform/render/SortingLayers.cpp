@@ -1,11 +1,21 @@
 #include "platform/render/SortingLayers.h"
 
 namespace engine {
-
-const std::vector<std::string>& SortingLayers::Names() {
-  static const std::vector<std::string> names{"Default", "MOVE", "HINT", "TOOL", "UI", "Blocker", "PopUp", "Overlay"};
+namespace {
+std::vector<std::string>& Stack() {
+  static std::vector<std::string> names{"Default"};
   return names;
 }
+}  // namespace
+
+int SortingLayers::Define(const std::string& name) {
+  const int existing = NameToID(name);
+  if (existing >= 0) return existing;
+  Stack().push_back(name);
+  return Count() - 1;
+}
+
+const std::vector<std::string>& SortingLayers::Names() { return Stack(); }
 
 int SortingLayers::NameToID(const std::string& name) {
   const auto& names = Names();

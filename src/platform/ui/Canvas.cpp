@@ -8,8 +8,11 @@
 #include "platform/input/CameraView.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/LayoutSystem.h"
+#include "platform/ui/UiRaycast.h"
 
 namespace engine {
+
+Canvas::Canvas() { Raycaster::SetUiRaycast(&RaycastUi); }
 
 std::string Canvas::sortingLayerName() const { return SortingLayers::IDToName(sortingLayerID); }
 

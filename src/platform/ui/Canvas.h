@@ -31,6 +31,8 @@ class Canvas : public Component {
   int sortingOrder = 0;          // order in layer, higher in front
   float planeDistance = 100;     // world units in front of the camera
 
+  Canvas();  // hands the UI raycast to the input raycaster, which cannot see the UI
+
   [[nodiscard]] std::string sortingLayerName() const;
   void SetSortingLayerName(const std::string& name);  // unknown name: warning, "Default"
   [[nodiscard]] int sortingLayerOrDefault() const;    // sortingLayerID, or 0 when out of range
