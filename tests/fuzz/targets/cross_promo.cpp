@@ -3,7 +3,7 @@
 // or refuses it after a log line, for any text.
 #include <string>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "promo/CrossPromo/CrossPromoController.h"
 #include "promo/CrossPromo/Utils.h"
 

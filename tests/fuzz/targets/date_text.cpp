@@ -4,8 +4,8 @@
 // for it, and any locale name maps to a known culture.
 #include <string>
 
-#include "FuzzSupport.h"
 #include "frontend/DailyRewardCalendar.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/core/DateTime.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The engine's JSON reader, which every data file and downloaded descriptor
 // goes through: any text gives a tree or an error, never both, and every
 // query on every node of the tree answers without throwing.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/json/Json.h"
 
 namespace {

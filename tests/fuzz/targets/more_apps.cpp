@@ -5,7 +5,7 @@
 #include <cctype>
 #include <string>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/storage/DataFolder.h"
 #include "promo/MoreAppsHandler.h"
 #include "promo/MoreAppsPage/Utilss.h"

@@ -5,7 +5,7 @@
 // limit; one that does not is logged.
 #include <SDL.h>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/backend/sdl/SdlArtCache.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/render/Texture.h"

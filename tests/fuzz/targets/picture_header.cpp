@@ -1,6 +1,6 @@
 // Downloaded pictures as the headless backend sees them: the PNG or JPEG
 // header reader gives a size within its limits or nothing, for any bytes.
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/render/PictureHeader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

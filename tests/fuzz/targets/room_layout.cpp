@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "scenes/RoomLayout.h"
 
 namespace {

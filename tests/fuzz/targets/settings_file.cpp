@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/storage/Settings.h"
 
 namespace {

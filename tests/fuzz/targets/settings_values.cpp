@@ -9,9 +9,9 @@
 #include <iterator>
 #include <string>
 
-#include "FuzzSupport.h"
 #include "frontend/Rate.h"
 #include "frontend/RateSchedule.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/storage/Settings.h"
 #include "promo/AdIds.h"
 #include "state/GameData.h"

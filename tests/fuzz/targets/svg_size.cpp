@@ -2,7 +2,7 @@
 // size the reader gives must be one the art cache can use as it stands.
 #include <cmath>
 
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
 #include "platform/backend/sdl/SvgSize.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
