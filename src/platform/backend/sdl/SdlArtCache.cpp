@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
+#include "platform/backend/sdl/PngChunks.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -103,6 +104,12 @@ std::optional<PixelSize> SdlArtCache::LoadFile(const std::string& key, const std
 
 std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::string_view bytes) {
   if (renderer_ == nullptr) return std::nullopt;
+  // A PNG cut short or with a chunk longer than the file would hang the
+  // decoder (see PngChunks); a JPEG reader stops at the end by itself.
+  if (bytes.substr(0, 4) == "\x89PNG" && !PngChunksFit(bytes)) {
+    Debug::LogWarning("Video: cannot decode the picture for '" + key + "': its PNG chunks run past its end");
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
   if (surface == nullptr) {
