@@ -111,12 +111,6 @@ void HomeScene::ExitGame() {
   else engine::Debug::LogWarning("HomeScene: no ads manager for the interstitial");
 }
 
-void HomeScene::Show(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ShowPopUpMenu(popUp);
-  else engine::Debug::LogError("HomeScene: no menu manager to open a pop-up");
-}
+void HomeScene::Show(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "HomeScene"); }
 
-void HomeScene::Close(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ClosePopUpMenu(popUp);
-  else engine::Debug::LogError("HomeScene: no menu manager to close a pop-up");
-}
+void HomeScene::Close(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "HomeScene"); }

@@ -120,12 +120,6 @@ void MapScene::SetBlocking(bool block) {
   if (BlockAll) BlockAll->blocksRaycasts = block;
 }
 
-void MapScene::Show(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ShowPopUpMenu(popUp);
-  else engine::Debug::LogError("MapScene: no menu manager to open a pop-up");
-}
+void MapScene::Show(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "MapScene"); }
 
-void MapScene::Close(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ClosePopUpMenu(popUp);
-  else engine::Debug::LogError("MapScene: no menu manager to close a pop-up");
-}
+void MapScene::Close(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "MapScene"); }

@@ -60,7 +60,7 @@ TEST_P(SoundTest, LengthAndFormat) {
 TEST_P(SoundTest, PeakNearMinusThreeDbAndNeverClips) {
   ClipPtr clip = SoundSynth::Make(GetParam().name);
   float peak = 0;
-  for (float s : clip->samples) {
+  for (float s : clip->ToFloats()) {
     ASSERT_TRUE(std::isfinite(s));
     ASSERT_LE(std::fabs(s), 1.0f);
     peak = std::max(peak, std::fabs(s));
@@ -71,7 +71,7 @@ TEST_P(SoundTest, PeakNearMinusThreeDbAndNeverClips) {
 
 TEST_P(SoundTest, EdgesDoNotClick) {
   const Expected& e = GetParam();
-  const std::vector<float>& s = SoundSynth::Make(e.name)->samples;
+  const std::vector<float> s = SoundSynth::Make(e.name)->ToFloats();
   if (!e.loops) {
     // A one-shot starts and ends on silence.
     EXPECT_LT(std::fabs(s.front()), 1e-3f);

@@ -24,4 +24,7 @@ constexpr Named kRecipes[] = {
 
 void GameSounds::Register() {
   for (const Named& named : kRecipes) engine::SoundSynth::Register(std::string(named.name), named.recipe);
+  // The music loops take longest of anything at start-up: made side by side
+  // on workers, while the first scene builds.
+  engine::SoundSynth::PrepareInBackground({"MenuMusic", "GameplayMusic"});
 }

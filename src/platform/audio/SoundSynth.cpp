@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
@@ -11,7 +12,8 @@ namespace engine {
 namespace {
 struct Entry {
   SoundSynth::Recipe recipe = nullptr;
-  ClipPtr clip;  // made on first request
+  ClipPtr clip;                   // made on first request
+  std::future<ClipPtr> inMaking;  // valid while a worker makes the clip
 };
 
 std::unordered_map<std::string, Entry>& Entries() {
@@ -49,20 +51,35 @@ ClipPtr Build(const std::string& name, SoundSynth::Recipe recipe) {
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
   Normalise(clip->samples, clip->name);
+  if (wave.loops()) clip->StoreAs16Bit();  // the two music loops: 14 MB as floats, half that as 16-bit
   return clip;
 }
 }  // namespace
 
 void SoundSynth::Register(const std::string& name, Recipe recipe) {
   Entry& entry = Entries()[name];
-  if (entry.recipe != recipe) entry.clip.reset();
+  if (entry.recipe == recipe) return;
+  if (entry.inMaking.valid()) entry.inMaking.wait();  // the old recipe's clip is dropped below
+  entry.inMaking = {};
+  entry.clip.reset();
   entry.recipe = recipe;
+}
+
+void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto found = Entries().find(name);
+    if (found == Entries().end() || !found->second.recipe) continue;
+    Entry& entry = found->second;
+    if (entry.clip || entry.inMaking.valid()) continue;
+    entry.inMaking = std::async(std::launch::async, [name, recipe = entry.recipe] { return Build(name, recipe); });
+  }
 }
 
 ClipPtr SoundSynth::Make(const std::string& name) {
   const auto found = Entries().find(name);
   if (found != Entries().end() && found->second.recipe) {
     Entry& entry = found->second;
+    if (entry.inMaking.valid()) entry.clip = entry.inMaking.get();
     if (!entry.clip) entry.clip = Build(name, entry.recipe);
     return entry.clip;
   }

@@ -62,6 +62,9 @@ class VideoBackend {
 
   // Makes art ready to draw ahead of time, calling progress after each name.
   virtual void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) = 0;
+  // Makes art ready a little at a time in the spare time of later frames, in
+  // this order; a picture drawn before its turn is made when first drawn.
+  virtual void PrepareInBackground(std::vector<std::string> artNames) { (void)artNames; }
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;

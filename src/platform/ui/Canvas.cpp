@@ -5,6 +5,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/input/CameraView.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/LayoutSystem.h"
@@ -27,9 +28,12 @@ int Canvas::sortingLayerOrDefault() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform()->parent(); t; t = t->parent())
-    if (t->gameObject()->GetComponent<Canvas>()) return false;
-  return true;
+  if (rootCheckedAt_ == StructureVersion::current()) return root_;
+  root_ = true;
+  for (const Transform* t = transform()->parent(); t && root_; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) root_ = false;
+  rootCheckedAt_ = StructureVersion::current();
+  return root_;
 }
 
 Vector2 Canvas::size() const {
@@ -58,6 +62,6 @@ Canvas* Canvas::Of(const GameObject* object) {
   return nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() { LayoutSystem::Run(); }
+void Canvas::ForceUpdateCanvases() { LayoutSystem::RunNow(); }
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 // any other UI object. The canvas object carries a RectTransform like every
 // UI object; its rect is the whole canvas.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -46,6 +47,10 @@ class Canvas : public Component {
   // Lays out every canvas now, so world positions of UI objects are right
   // without waiting for the end of the frame.
   static void ForceUpdateCanvases();
+
+ private:
+  mutable uint64_t rootCheckedAt_ = 0;  // StructureVersion of the last isRootCanvas walk
+  mutable bool root_ = true;
 };
 
 }  // namespace engine
