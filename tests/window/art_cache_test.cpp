@@ -119,6 +119,18 @@ TEST_F(ArtCacheTest, PictureBytesDecodeUnlessTheirChunksRunPastTheEnd) {
   }
 }
 
+// Downloaded bytes reach only the decoder their signature names: an SVG, or
+// an SVG behind a JPEG's first two bytes (which the guessing loader used to
+// hand to its SVG decoder), is no picture.
+TEST_F(ArtCacheTest, PictureBytesReachOnlyThePngOrJpegDecoder) {
+  const std::string svg = Svg("width=\"4\" height=\"4\"");
+  for (const std::string& bytes : {svg, std::string("\xFF\xD8") + svg}) {
+    Debug::ClearLines();
+    EXPECT_FALSE(cache.LoadBytes("promo", bytes).has_value());
+    EXPECT_TRUE(Debug::Contains("cannot decode the picture for 'promo'", LogLevel::Warning));
+  }
+}
+
 // Drawn at those sizes these would take gigabytes or crash the rasteriser.
 TEST_F(ArtCacheTest, ArtDeclaringAHugeSizeIsAPlaceholderWithAWarning) {
   for (const char* size : {"24000", "20000", "16385"}) {
