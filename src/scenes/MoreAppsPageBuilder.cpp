@@ -1,6 +1,6 @@
 // FillMoreAppsPanel: the more-apps page in a "More games" panel: a masked
-// viewport that scrolls vertically over a content container whose layout
-// stacks the entries, the entry template "Prefabs/MoreAppsItem" (a plate
+// viewport that scrolls vertically over a content container whose list
+// sizer stacks the entries, the entry template "Prefabs/MoreAppsItem" (a plate
 // button with the icon on the left and the name beside it), and the
 // scene-set entries: a few other apps of ours with their own icons.
 #include <string>
@@ -11,7 +11,6 @@
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
@@ -70,20 +69,17 @@ GameObject* BuildEntry(const std::string&) {
   return entry;
 }
 
-// Stacks the entries top down and grows the container with them; the one
-// place to change for another list layout.
-engine::ContentSizeFitter* LayOutList(GameObject* content, float width) {
-  // A list sizer the panel brought would fight the grid; it also cannot run
-  // while the panel is closed, which is when the page fills.
-  if (auto* sizer = content->GetComponent<DynamicContentSize>()) sizer->SetEnabled(false);
-  auto* grid = content->AddComponent<engine::GridLayoutGroup>();
-  grid->cellSize = {width, PromoStyle::kEntryHeight};
-  grid->spacing = {0, PromoStyle::kEntrySpacing};
-  grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 1;
-  auto* fitter = content->AddComponent<engine::ContentSizeFitter>();
-  fitter->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-  return fitter;
+// The list sizer stacks the entries top down, with the entry spacing
+// above, between and below them, and grows the container with them, also
+// when the list filled while its panel was closed. The fitter is the
+// container the page adds its entries to; it sizes nothing itself, so it
+// cannot fight the sizer.
+engine::ContentSizeFitter* LayOutList(GameObject* content) {
+  auto* sizer = content->GetComponent<DynamicContentSize>();
+  if (sizer == nullptr) sizer = content->AddComponent<DynamicContentSize>();
+  sizer->isVertical = true;
+  sizer->itemSpacing = PromoStyle::kEntrySpacing;
+  return content->AddComponent<engine::ContentSizeFitter>();
 }
 
 // The list of a panel made for it ("MoreAppsHolder/Viewport/Content", its
@@ -121,7 +117,7 @@ MoreAppsHandler* FillMoreAppsPanel(GameObject& panel, engine::Button* openButton
                          ->gameObject();
   auto* list = page->AddComponent<Kip::MoreAppsPage::MoreAppsScrollController>();
   list->_itemPrefab = kItemTemplate;
-  list->_fitter = LayOutList(content->gameObject(), content->sizeDelta().x);
+  list->_fitter = LayOutList(content->gameObject());
   auto* loader = page->AddComponent<ItemLoader>();
   loader->AndroidApps = FallbackApps();
   auto* handler = page->AddComponent<MoreAppsHandler>();
