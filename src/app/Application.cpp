@@ -53,13 +53,13 @@ FrameLoopSettings LoopSettingsFor(const Options& options) {
     loop.screenshotAt = options.seconds.value_or(Options::kDefaultScreenshotSeconds);
   } else if (options.seconds) {
     loop.stopAt = options.seconds;
-  } else if (options.headless && !options.autoplay) {
+  } else if (options.headless && !options.autoplay && !options.monkey) {
     loop.stopAt = Options::kDefaultHeadlessSeconds;
   }
   return loop;
 }
 
-// A new, empty data folder for an autoplay run, so it starts as a first run
+// A new, empty data folder for an autoplay or monkey run, so it starts as a first run
 // does (the tutorial included); empty when none can be made.
 std::filesystem::path FreshDataFolder() {
   std::error_code ec;
@@ -101,7 +101,7 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
   }
   audio->Close();
   if (const std::optional<int> code = QuitRequest::Pending()) return *code;
-  if (options.autoplay) return 1;  // the window was closed before the bot was done
+  if (options.autoplay || options.monkey) return 1;  // the window was closed before the bot or monkey was done
   if (end == LoopEnd::Quit && !options.screenshot.empty()) {
     std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
     return 1;
@@ -137,6 +137,7 @@ int RunApplication(const Options& options) {
     Debug::Log("DataFolder: using " + options.dataDir);
   }
   if (options.seed) Random::Seed(*options.seed);
+  if (options.monkey) Random::Seed(options.monkey->seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
 
   std::unique_ptr<VideoBackend> video;
@@ -167,9 +168,10 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  const std::filesystem::path fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
+  const bool wantsFresh = options.autoplay || (options.monkey && options.dataDir.empty());
+  const std::filesystem::path fresh = wantsFresh ? FreshDataFolder() : std::filesystem::path();
   bool usable = true;
-  if (options.autoplay)
+  if (wantsFresh)
     usable = !fresh.empty() && DataFolder::Init(fresh);
   else if (options.dataDir.empty())
     usable = DataFolder::Init();

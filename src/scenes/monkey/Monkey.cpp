@@ -1,0 +1,225 @@
+#include "scenes/monkey/Monkey.h"
+
+#include <cstdio>
+
+#include "frontend/MenuManager.h"
+#include "frontend/ui/ButtonControll.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/QuitRequest.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/input/Raycaster.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "room/CleaningTool.h"
+#include "room/Item.h"
+#include "room/RoomScene.h"
+#include "room/Tutorial.h"
+#include "scenes/bot/BotPointer.h"
+#include "state/GameData.h"
+
+using engine::GameObject;
+using engine::InputEvent;
+using engine::Vector2;
+
+namespace {
+
+bool Active(const std::string& path) { return GameObject::Find(path) != nullptr; }
+
+bool Blocked() {
+  for (const char* path : {"Canvas/BlockAll", "ForegroundBlockAll"}) {
+    GameObject* blocker = GameObject::Find(path);
+    const auto* group = blocker ? blocker->GetComponent<engine::CanvasGroup>() : nullptr;
+    if (group && group->blocksRaycasts) return true;
+  }
+  return false;
+}
+
+// What a touch at the button's centre would reach first is the button.
+bool TakesTouch(GameObject* object) {
+  const auto hits = engine::Raycaster::RaycastAll(BotPointer::ToScreen(object->transform()->position()));
+  return !hits.empty() && hits.front().gameObject->transform()->IsChildOf(object->transform());
+}
+
+// A button a finger slid off is held off only until it is pressed again.
+bool LiveButton(GameObject* object) {
+  const auto* button = object->GetComponent<engine::Button>();
+  if (!button || !button->enabled()) return false;
+  const auto* control = object->GetComponent<ButtonControll>();
+  return button->interactable || (control && control->holdsButtonOff());
+}
+
+bool Touchable(GameObject* object) {
+  if (LiveButton(object)) return true;
+  if (!object->GetComponent<Item>() && !object->GetComponent<CleaningTool>()) return false;
+  const auto* collider = object->GetComponent<engine::Collider2D>();
+  return collider && collider->enabled;
+}
+
+// The room's pop-ups under which the level must stand still.
+constexpr const char* kPausingPopUps[] = {"Canvas/PopUps/PopUpPause", "Canvas/PopUps/PopUpWatchVideoForTime",
+                                          "Canvas/PopUps/PopUpLevelFailed"};
+constexpr const char* kLevelEndPopUps[] = {"Canvas/PopUps/PopUpLevelCompleted", "Canvas/PopUps/PopUpLevelFailed",
+                                           "Canvas/PopUps/PopUpWatchVideoForTime", "Canvas/PopUps/PopUpWIN"};
+
+}  // namespace
+
+void Monkey::Create(uint64_t seed, int events) {
+  engine::BuildScope build;
+  GameObject* object = GameObject::Create("Monkey");
+  GameObject::DontDestroyOnLoad(object);
+  Monkey* monkey = object->AddComponent<Monkey>();
+  monkey->seed_ = seed;
+  monkey->events_ = events;
+}
+
+Monkey::Monkey() : watch_(GameData::VideoBonusTime) {}
+
+void Monkey::Awake() {
+  sceneLoadedCallback_ = engine::SceneManager::AddSceneLoadedCallback([this](const std::string& scene) {
+    scenesReached_.insert(scene);
+    if (scene == "Room") ++roomLoads_;
+  });
+}
+
+void Monkey::Start() { StartCoroutine("Play", Play()); }
+
+void Monkey::OnDestroy() {
+  engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_);
+  if (holdsPause_) engine::World::Current().HoldApplicationPause(this, false);
+}
+
+engine::Routine Monkey::Play() {
+  for (eventNo_ = 1; eventNo_ <= events_; ++eventNo_) {
+    const MonkeyEvent event = PickEvent(targets_, engine::Screen::width(), engine::Screen::height());
+    played_.push_back(Describe(event));
+    engine::Debug::Log("Monkey: event " + std::to_string(eventNo_) + ": " + played_.back());
+    co_await Perform(event);
+    if (done_) co_return;
+  }
+  done_ = true;
+  std::printf("monkey: seed %llu, %d events, %d invariant checks, scenes reached:",
+              static_cast<unsigned long long>(seed_), events_, watch_.checks());
+  for (const std::string& scene : scenesReached_) std::printf(" %s", scene.c_str());
+  std::printf("\n");
+  std::fflush(stdout);
+  engine::QuitRequest::Request(0);
+}
+
+// Frames, not seconds: under an application pause scaled time stands still.
+engine::Routine Monkey::Perform(MonkeyEvent event) {
+  using Kind = MonkeyEvent::Kind;
+  const auto send = [](const InputEvent& input) { engine::Input::QueueEvent(input); };
+  switch (event.kind) {
+    case Kind::Tap:
+      send(InputEvent::Down(event.from, kFinger));
+      co_await engine::NextFrame{};
+      send(InputEvent::Up(event.from, kFinger));
+      break;
+    case Kind::Drag:
+      send(InputEvent::Down(event.from, kFinger));
+      for (int i = 1; i <= event.frames; ++i) {
+        co_await engine::NextFrame{};
+        const float along = static_cast<float>(i) / static_cast<float>(event.frames);
+        send(InputEvent::Move(event.from + (event.to - event.from) * along, kFinger));
+      }
+      co_await engine::NextFrame{};
+      send(InputEvent::Up(event.to, kFinger));
+      break;
+    case Kind::LongPress:
+      send(InputEvent::Down(event.from, kFinger));
+      for (int i = 0; i < event.frames; ++i) co_await engine::NextFrame{};
+      send(InputEvent::Up(event.from, kFinger));
+      break;
+    case Kind::Back: send(InputEvent::KeyPress(engine::Key::Escape)); break;
+    case Kind::Resize: engine::Screen::SetSize(event.width, event.height, 1.0f); break;
+    case Kind::FocusLoss:
+      engine::World::Current().SendApplicationFocus(false);
+      for (int i = 0; i < event.frames; ++i) co_await engine::NextFrame{};
+      engine::World::Current().SendApplicationFocus(true);
+      break;
+    case Kind::ApplicationPause:
+      holdsPause_ = true;
+      engine::World::Current().HoldApplicationPause(this, true);
+      for (int i = 0; i < event.frames; ++i) co_await engine::NextFrame{};
+      engine::World::Current().HoldApplicationPause(this, false);
+      holdsPause_ = false;
+      break;
+    case Kind::Wait:
+      for (int i = 1; i < event.frames; ++i) co_await engine::NextFrame{};
+      break;
+  }
+  co_await engine::NextFrame{};
+}
+
+void Monkey::LateUpdate() {
+  if (done_) return;
+  Look();
+  if (const std::string broken = watch_.Check(view_); !broken.empty()) Fail(broken);
+}
+
+void Monkey::Look() {
+  const std::string& scene = engine::SceneManager::ActiveSceneName();
+  RoomScene* room = nullptr;
+  GameObject* popUp = nullptr;
+  targets_.clear();
+  engine::World::Current().ForEachObject([&](GameObject* object) {
+    if (!room) room = object->GetComponent<RoomScene>();
+    if (!popUp && !MenuManager::activeMenu.empty() && object->name == MenuManager::activeMenu) popUp = object;
+    if (Touchable(object)) targets_.push_back(BotPointer::ToScreen(object->transform()->position()));
+  }, false);
+
+  GameView& v = view_;
+  v.seconds = engine::Time::unscaledTime();
+  v.applicationPaused = engine::World::Current().applicationPaused();
+  v.roomLoads = roomLoads_;
+  v.inLevel = scene == "Room" && room && GameData::TotalTasks > 0;
+  if (levelLoad_ != roomLoads_) {
+    levelLoad_ = roomLoads_;
+    videoRequests_ = timeRewards_ = 0;
+    lastVideoAsked_ = GameData::bWatchVideoStart;
+    lastOutOfTime_ = GameData::bOutOfTime;
+  }
+  if (GameData::bWatchVideoStart && !lastVideoAsked_) ++videoRequests_;
+  if (lastOutOfTime_ && !GameData::bOutOfTime) ++timeRewards_;
+  lastVideoAsked_ = GameData::bWatchVideoStart;
+  lastOutOfTime_ = GameData::bOutOfTime;
+
+  v.levelPaused = RoomScene::bPause;
+  v.tutorial = Tutorial::bTutorial;
+  v.pausingPopUp = false;
+  for (const char* path : kPausingPopUps) v.pausingPopUp = v.pausingPopUp || Active(path);
+  v.levelOver = GameData::bOutOfTime || GameData::CompletedTasks >= GameData::TotalTasks;
+  for (const char* path : kLevelEndPopUps) v.levelOver = v.levelOver || Active(path);
+  v.advertUp = Active("TestAdPage");
+  v.timeLeft = GameData::TimeLeft;
+  v.completedTasks = GameData::CompletedTasks;
+  v.totalTasks = GameData::TotalTasks;
+  v.rewardsGranted = (room ? room->videoBonusHints : 0) + timeRewards_;
+  v.videoRequests = videoRequests_;
+  v.inputBlocked = Blocked();
+  v.popUp = MenuManager::activeMenu;
+  v.popUpHasWayOut = false;
+  if (popUp)
+    engine::World::Current().ForEachObject([&](GameObject* object) {
+      if (!v.popUpHasWayOut && LiveButton(object) && object->transform()->IsChildOf(popUp->transform()))
+        v.popUpHasWayOut = TakesTouch(object);
+    }, false);
+}
+
+void Monkey::Fail(const std::string& broken) {
+  done_ = true;
+  StopAllCoroutines();
+  std::printf("monkey: seed %llu, event %d of %d in %s: %s\nmonkey: the events that led there:\n",
+              static_cast<unsigned long long>(seed_), eventNo_, events_,
+              engine::SceneManager::ActiveSceneName().c_str(), broken.c_str());
+  for (size_t i = 0; i < played_.size(); ++i) std::printf("  %zu: %s\n", i + 1, played_[i].c_str());
+  std::fflush(stdout);
+  engine::Debug::LogError("Monkey: " + broken);
+  engine::QuitRequest::Request(1);
+}
