@@ -65,15 +65,15 @@ MonkeyEvent PickEvent(const std::vector<Vector2>& targets, int screenWidth, int 
       break;
     case Kind::LongPress:
       event.from = PickPoint(targets, screenWidth, screenHeight);
-      event.frames = Random::Range(30, 150);
+      event.frames = Random::Range(30, 90);
       break;
     case Kind::Resize:
       event.width = Random::Range(640, 1921);
       event.height = Random::Range(360, 1081);
       break;
     case Kind::FocusLoss: event.frames = Random::Range(1, 120); break;
-    case Kind::ApplicationPause: event.frames = Random::Range(1, 180); break;
-    case Kind::Wait: event.frames = Random::Range(10, 600); break;
+    case Kind::ApplicationPause: event.frames = Random::Range(1, 120); break;
+    case Kind::Wait: event.frames = Random::Range(10, 240); break;
     case Kind::Back: break;
   }
   return event;
