@@ -45,9 +45,14 @@ for ((l = 0; l < jobs; ++l)); do lane "$l" & done
 wait
 
 cat "$out"/lane-*.log | awk '
-  /events, .* invariant checks/ { runs++; events += $4; checks += $6;
-    for (i = 11; i <= NF; i++) scenes[$i] = 1 }
+  /invariant checks/ { runs++; events += $4; checks += $6
+    for (i = 1; i <= NF; i++) {
+      if ($i == "levels") levels += $(i - 1)
+      if ($i == "cleared),") { c = $(i - 1); sub(/\(/, "", c); cleared += c }
+      if ($i == "video") rewards += $(i - 1)
+      if ($i == "reached:") for (j = i + 1; j <= NF; j++) scenes[$j] = 1
+    } }
   /FAILED/ { failed++ }
-  END { list = ""; for (s in scenes) list = list " " s;
-        printf "monkey: %d runs passed, %d failed; %d events, %d invariant checks; scenes reached:%s\n",
-               runs, failed, events, checks, list; exit failed > 0 }'
+  END { list = ""; for (s in scenes) list = list " " s
+        printf "monkey: %d runs passed, %d failed; %d events, %d invariant checks, %d levels ended (%d cleared), %d video rewards; scenes reached:%s\n",
+               runs, failed, events, checks, levels, cleared, rewards, list; exit failed > 0 }'

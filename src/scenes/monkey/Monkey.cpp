@@ -1,5 +1,6 @@
 #include "scenes/monkey/Monkey.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "frontend/MenuManager.h"
@@ -103,8 +104,9 @@ engine::Routine Monkey::Play() {
     if (done_) co_return;
   }
   done_ = true;
-  std::printf("monkey: seed %llu, %d events, %d invariant checks, scenes reached:",
-              static_cast<unsigned long long>(seed_), events_, watch_.checks());
+  std::printf("monkey: seed %llu, %d events, %d invariant checks, %d levels ended (%d cleared), %d video rewards, "
+              "scenes reached:",
+              static_cast<unsigned long long>(seed_), events_, watch_.checks(), levelsEnded_, levelsCleared_, rewards_);
   for (const std::string& scene : scenesReached_) std::printf(" %s", scene.c_str());
   std::printf("\n");
   std::fflush(stdout);
@@ -174,6 +176,7 @@ void Monkey::Look() {
     if (Touchable(object)) targets_.push_back(BotPointer::ToScreen(object->transform()->position()));
   }, false);
 
+  const GameView last = view_;
   GameView& v = view_;
   v.seconds = engine::Time::unscaledTime();
   v.applicationPaused = engine::World::Current().applicationPaused();
@@ -204,6 +207,13 @@ void Monkey::Look() {
   v.videoRequests = videoRequests_;
   v.inputBlocked = Blocked();
   v.popUp = MenuManager::activeMenu;
+  if (v.inLevel && last.inLevel && v.roomLoads == last.roomLoads) {
+    if (v.levelOver && !last.levelOver) {
+      ++levelsEnded_;
+      if (v.completedTasks >= v.totalTasks) ++levelsCleared_;
+    }
+    rewards_ += std::max(0, v.rewardsGranted - last.rewardsGranted);
+  }
   v.popUpHasWayOut = false;
   if (popUp)
     engine::World::Current().ForEachObject([&](GameObject* object) {
@@ -215,6 +225,8 @@ void Monkey::Look() {
 void Monkey::Fail(const std::string& broken) {
   done_ = true;
   StopAllCoroutines();
+  if (holdsPause_) engine::World::Current().HoldApplicationPause(this, false);
+  holdsPause_ = false;
   std::printf("monkey: seed %llu, event %d of %d in %s: %s\nmonkey: the events that led there:\n",
               static_cast<unsigned long long>(seed_), eventNo_, events_,
               engine::SceneManager::ActiveSceneName().c_str(), broken.c_str());

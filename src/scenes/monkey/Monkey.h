@@ -6,7 +6,8 @@
 // invariant ends the run with exit code 1 and prints
 //   monkey: seed S, event N of M in <scene>: <what broke>
 // followed by the numbered events that led there; a run that holds to the
-// end prints its figures (events, checks, scenes reached) and exits with 0.
+// end prints its figures (events, checks, levels ended and cleared, video
+// rewards, scenes reached) and exits with 0.
 // Every event also goes to the log, so a crash leaves its events behind.
 //
 // It lives on an object that survives scene loads. Depends on the engine
@@ -58,6 +59,9 @@ class Monkey : public engine::Behaviour {
   int levelLoad_ = -1;                         // the room load the counts above belong to
   bool lastVideoAsked_ = false;
   bool lastOutOfTime_ = false;
+  int levelsEnded_ = 0;                        // what the run got through, for its figures
+  int levelsCleared_ = 0;
+  int rewards_ = 0;
   bool holdsPause_ = false;
   bool done_ = false;
 };
