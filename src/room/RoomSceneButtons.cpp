@@ -65,6 +65,13 @@ engine::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
   blocker->alpha = blockRays ? 1.0f : 0.0f;
 }
 
+// A pause of its own: a release still waiting from an earlier one (a pop-up
+// closed twice, by its button and by the back key) would end this one too.
+void RoomScene::PauseLevel() {
+  bPause = true;
+  StopCoroutine("DelayPause");
+}
+
 engine::Routine RoomScene::DelayPause() {
   co_await engine::WaitForSeconds{kPauseReleaseSeconds};
   bPause = false;
@@ -122,14 +129,14 @@ engine::Routine RoomScene::AutoHideMoreOptionsMenu() {
 
 void RoomScene::btnMoreAppsClick() {
   if (Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
-  bPause = true;
+  PauseLevel();
   PlayClick();
   ShowPopUp(PopUpCrossPromotion);
   EscapeButtonManager::AddEscapeButonFunction("btnCloseMoreAppsClick", "");
 }
 
 void RoomScene::btnCloseMoreAppsClick() {
-  StartCoroutine(DelayPause());
+  StartCoroutine("DelayPause", DelayPause());
   PlayClick();
   ClosePopUp(PopUpCrossPromotion);
 }

@@ -63,11 +63,11 @@ TEST(MonkeyInvariants, CatchEachBrokenRuleAndPassWhatTheGameMayDo) {
        },
        ""},
       {"the clock runs under the pause", With([](GameView& v) { v.levelPaused = true; }), 3,
-       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "while the level was paused"},
+       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "under the level's pause"},
       {"the clock runs under an application pause", With([](GameView& v) { v.applicationPaused = true; }), 3,
-       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "while the level was paused"},
+       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "under an application pause"},
       {"the clock runs under the pause pop-up", With([](GameView& v) { v.pausingPopUp = true; }), 3,
-       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "while the level was paused"},
+       [](GameView& v, int i) { v.timeLeft = 100 - i / 60; }, "under a pausing pop-up"},
       {"a tick in the frame the pause begins", Level(), 1,
        [](GameView& v, int i) {
          v.levelPaused = i >= 30;
@@ -76,10 +76,10 @@ TEST(MonkeyInvariants, CatchEachBrokenRuleAndPassWhatTheGameMayDo) {
        ""},
       {"two rewards for one video", Level(), 1,
        [](GameView& v, int i) {
-         v.videoRequests = i >= 10 ? 1 : 0;
+         v.advertsShown = i >= 10 ? 1 : 0;
          v.rewardsGranted = i >= 20 ? (i >= 40 ? 2 : 1) : 0;
        },
-       "2 rewards for 1 rewarded videos"},
+       "2 rewards for 1 full-screen adverts"},
       {"input blocked too long", Level(), 10, [](GameView& v, int) { v.inputBlocked = true; },
        "input has been blocked"},
       {"input blocked under an advert", Level(), 20,

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "frontend/MenuManager.h"
 #include "frontend/ui/ButtonControll.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitRequest.h"
+#include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
@@ -29,6 +31,11 @@ using engine::InputEvent;
 using engine::Vector2;
 
 namespace {
+
+// Of the events in a running level; a run keeps one, drawn as it starts:
+// with few planned moves levels run out of time, with many they are cleared.
+constexpr float kPlannedShares[] = {0.05f, 0.15f, 0.3f};
+constexpr int kPlannedDragFrames = 16;
 
 bool Active(const std::string& path) { return GameObject::Find(path) != nullptr; }
 
@@ -88,7 +95,10 @@ void Monkey::Awake() {
   });
 }
 
-void Monkey::Start() { StartCoroutine("Play", Play()); }
+void Monkey::Start() {
+  plannedShare_ = kPlannedShares[engine::Random::Range(0, static_cast<int>(std::size(kPlannedShares)))];
+  StartCoroutine("Play", Play());
+}
 
 void Monkey::OnDestroy() {
   engine::SceneManager::RemoveSceneLoadedCallback(sceneLoadedCallback_);
@@ -97,7 +107,9 @@ void Monkey::OnDestroy() {
 
 engine::Routine Monkey::Play() {
   for (eventNo_ = 1; eventNo_ <= events_; ++eventNo_) {
-    const MonkeyEvent event = PickEvent(targets_, engine::Screen::width(), engine::Screen::height());
+    MonkeyEvent event = PickEvent(targets_, engine::Screen::width(), engine::Screen::height());
+    if (engine::Random::Value() < plannedShare_)
+      if (std::optional<MonkeyEvent> planned = PlannedMove()) event = *planned;
     played_.push_back(Describe(event));
     engine::Debug::Log("Monkey: event " + std::to_string(eventNo_) + ": " + played_.back());
     co_await Perform(event);
@@ -111,6 +123,31 @@ engine::Routine Monkey::Play() {
   std::printf("\n");
   std::fflush(stdout);
   engine::QuitRequest::Request(0);
+}
+
+std::optional<MonkeyEvent> Monkey::PlannedMove() {
+  if (!view_.inLevel || view_.levelPaused || view_.levelOver || !MenuManager::activeMenu.empty() || Blocked())
+    return std::nullopt;
+  if (!planner_ || plannerLoad_ != roomLoads_) {
+    planner_ = std::make_unique<BotPlanner>();
+    plannerLoad_ = roomLoads_;
+  }
+  const bool lesson = Tutorial::bTutorial && GameData::TutorialShown == 0;
+  const BotAction action = lesson ? planner_->TutorialMove() : planner_->Next();
+  if (action.kind == BotAction::Kind::None) return std::nullopt;
+  MonkeyEvent event;
+  event.from = BotPointer::ToScreen(action.from);
+  if (action.kind == BotAction::Kind::Tap) {
+    event.kind = MonkeyEvent::Kind::Tap;
+    return event;
+  }
+  // The finger keeps its hold on the carried thing, so the thing lands on the target.
+  engine::Vector3 grip;
+  if (engine::GameObject* carried = action.carried.get()) grip = action.from - carried->transform()->position();
+  event.kind = MonkeyEvent::Kind::Drag;
+  event.to = BotPointer::ToScreen(action.to + grip);
+  event.frames = kPlannedDragFrames;
+  return event;
 }
 
 // Frames, not seconds: under an application pause scaled time stands still.
@@ -184,13 +221,16 @@ void Monkey::Look() {
   v.inLevel = scene == "Room" && room && GameData::TotalTasks > 0;
   if (levelLoad_ != roomLoads_) {
     levelLoad_ = roomLoads_;
-    videoRequests_ = timeRewards_ = 0;
-    lastVideoAsked_ = GameData::bWatchVideoStart;
+    adverts_ = timeRewards_ = 0;
+    lastAdvert_ = Active("TestAdPage");  // one that was up as the level came is not its own
     lastOutOfTime_ = GameData::bOutOfTime;
   }
-  if (GameData::bWatchVideoStart && !lastVideoAsked_) ++videoRequests_;
-  if (lastOutOfTime_ && !GameData::bOutOfTime) ++timeRewards_;
-  lastVideoAsked_ = GameData::bWatchVideoStart;
+  const bool advert = Active("TestAdPage");
+  if (advert && !lastAdvert_) ++adverts_;
+  // Bought time: out of time no more, and the clock restarted from the bonus
+  // (a new level's start clears the flag too, with its own time).
+  if (lastOutOfTime_ && !GameData::bOutOfTime && GameData::TimeLeft == GameData::VideoBonusTime) ++timeRewards_;
+  lastAdvert_ = advert;
   lastOutOfTime_ = GameData::bOutOfTime;
 
   v.levelPaused = RoomScene::bPause;
@@ -199,12 +239,12 @@ void Monkey::Look() {
   for (const char* path : kPausingPopUps) v.pausingPopUp = v.pausingPopUp || Active(path);
   v.levelOver = GameData::bOutOfTime || GameData::CompletedTasks >= GameData::TotalTasks;
   for (const char* path : kLevelEndPopUps) v.levelOver = v.levelOver || Active(path);
-  v.advertUp = Active("TestAdPage");
+  v.advertUp = advert;
   v.timeLeft = GameData::TimeLeft;
   v.completedTasks = GameData::CompletedTasks;
   v.totalTasks = GameData::TotalTasks;
   v.rewardsGranted = (room ? room->videoBonusHints : 0) + timeRewards_;
-  v.videoRequests = videoRequests_;
+  v.advertsShown = adverts_;
   v.inputBlocked = Blocked();
   v.popUp = MenuManager::activeMenu;
   if (v.inLevel && last.inLevel && v.roomLoads == last.roomLoads) {

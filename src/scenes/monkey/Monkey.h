@@ -10,17 +10,25 @@
 // rewards, scenes reached) and exits with 0.
 // Every event also goes to the log, so a crash leaves its events behind.
 //
+// Random touches alone never get through the tutorial nor most levels, so
+// in a running level some events are the autoplay planner's moves instead,
+// played through the same input: the level goes on to its end and the next
+// rooms, and what lies there is reached too.
+//
 // It lives on an object that survives scene loads. Depends on the engine
 // core, input and UI, on GameData, RoomScene, Tutorial, Item, CleaningTool
 // and MenuManager. Limits: one monkey per world; its touches are finger 1.
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
+#include "scenes/bot/BotPlanner.h"
 #include "scenes/monkey/MonkeyEvent.h"
 #include "scenes/monkey/MonkeyInvariants.h"
 
@@ -40,6 +48,7 @@ class Monkey : public engine::Behaviour {
 
  private:
   engine::Routine Play();
+  [[nodiscard]] std::optional<MonkeyEvent> PlannedMove();  // a move that gets the level on, if one shows
   engine::Routine Perform(MonkeyEvent event);  // by value: it outlives the call
   void Look();                                 // the frame's view and touch targets
   void Fail(const std::string& broken);
@@ -51,13 +60,16 @@ class Monkey : public engine::Behaviour {
   std::vector<engine::Vector2> targets_;       // screen points that take a touch
   std::set<std::string> scenesReached_;
   InvariantWatch watch_;
+  std::unique_ptr<BotPlanner> planner_;        // of the current room load
+  int plannerLoad_ = -1;
+  float plannedShare_ = 0;
   GameView view_;
   int roomLoads_ = 0;
   int sceneLoadedCallback_ = 0;
-  int videoRequests_ = 0;                      // of the current room load
+  int adverts_ = 0;                            // full-screen adverts of the current room load
   int timeRewards_ = 0;
   int levelLoad_ = -1;                         // the room load the counts above belong to
-  bool lastVideoAsked_ = false;
+  bool lastAdvert_ = false;
   bool lastOutOfTime_ = false;
   int levelsEnded_ = 0;                        // what the run got through, for its figures
   int levelsCleared_ = 0;

@@ -54,16 +54,17 @@ std::string InvariantWatch::CheckTasks(const GameView& now) const {
 // may share the frame with a tick of the running clock.
 std::string InvariantWatch::CheckClock(const GameView& now) const {
   const auto paused = [](const GameView& v) { return v.levelPaused || v.pausingPopUp || v.applicationPaused; };
-  if (paused(last_) && paused(now) && now.timeLeft < last_.timeLeft)
-    return "the level clock ran from " + std::to_string(last_.timeLeft) + " to " + std::to_string(now.timeLeft) +
-           " s while the level was paused";
-  return {};
+  if (!paused(last_) || !paused(now) || now.timeLeft >= last_.timeLeft) return {};
+  std::string under = now.levelPaused ? "the level's pause" : now.pausingPopUp ? "a pausing pop-up" : "an application pause";
+  if (!now.popUp.empty()) under += " (" + now.popUp + " open)";
+  return "the level clock ran from " + std::to_string(last_.timeLeft) + " to " + std::to_string(now.timeLeft) +
+         " s under " + under;
 }
 
 std::string InvariantWatch::CheckRewards(const GameView& now) const {
-  if (!now.inLevel || now.rewardsGranted <= now.videoRequests) return {};
-  return std::to_string(now.rewardsGranted) + " rewards for " + std::to_string(now.videoRequests) +
-         " rewarded videos";
+  if (!now.inLevel || now.rewardsGranted <= now.advertsShown) return {};
+  return std::to_string(now.rewardsGranted) + " rewards for " + std::to_string(now.advertsShown) +
+         " full-screen adverts";
 }
 
 // Under an application pause nothing may move, so no time counts there.

@@ -23,7 +23,7 @@ struct GameView {
   int completedTasks = 0;
   int totalTasks = 0;
   int rewardsGranted = 0;       // rewards this level has given (hints, time)
-  int videoRequests = 0;        // rewarded videos this level has asked for
+  int advertsShown = 0;         // full-screen adverts (rewarded videos among them) this level has shown
   bool inputBlocked = false;    // the scene's input blocker takes every touch
   std::string popUp;            // the open pop-up's name, "" when none
   bool popUpHasWayOut = false;  // a button of the open pop-up takes a touch at its centre
