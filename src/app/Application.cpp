@@ -9,7 +9,6 @@
 #include "app/FrameLoop.h"
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
-#include "app/LoadingBar.h"
 #include "platform/audio/Mixer.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
@@ -88,7 +87,9 @@ int Play(const Options& options, VideoBackend& video, const VideoConfig& config)
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
-    if (!options.headless) PreloadWithBar(video, ListArtNames(config.artFolder));
+    // The first scene draws at once, making the little it shows; the rest of
+    // the art follows in the spare time of the frames after it.
+    if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
     if (const GameEntry& entry = CurrentGameEntry()) {
       entry(options);
     } else {

@@ -1,8 +1,9 @@
 // Application: one run of the game. It opens the backends (the SDL window
 // and sound card, or the null ones with --headless), the data folder and
-// the settings store at <data dir>/settings.db, preloads the art behind a
-// loading bar, hands over to the game's entry (GameEntry.h), runs the frame
-// loop and closes everything again in reverse order, settings last.
+// the settings store at <data dir>/settings.db, hands over to the game's
+// entry (GameEntry.h), runs the frame loop (the art is prepared in the spare
+// time of its frames, the music on workers, so the first frame shows at once)
+// and closes everything again in reverse order, settings last.
 // --gallery writes contact sheets instead of playing. When no window can be
 // opened it says so in one line, with how to run headless, and returns 1.
 #pragma once

@@ -1,5 +1,6 @@
 #include "app/SparkleRoomsEntry.h"
 
+#include "frontend/DrawingOrder.h"
 #include "promo/PromoAddresses.h"
 #include "scenes/FpsOverlay.h"
 #include "scenes/GameSetup.h"
@@ -7,6 +8,7 @@
 
 engine::GameEntry SparkleRoomsEntry() {
   return [](const engine::Options& options) {
+    DrawingOrder::Register();  // the overlay's canvas names its sorting layer before the game starts
     PromoAddresses::SetRunBase(options.promoUrl);
     FpsOverlay::Create(options.fps);
     if (options.monkey) Monkey::Create(options.monkey->seed, options.monkey->events);

@@ -3,12 +3,12 @@
 #include <array>
 #include <utility>
 
-#include "frontend/MainCameraObject.h"
-#include "frontend/SingletonLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
+#include "state/MainCameraObject.h"
+#include "state/SingletonLookup.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "promo/AdsManager.h"
-#include "room/Tutorial.h"
 #include "state/GameData.h"
+#include "state/TutorialState.h"
 
 namespace {
 
@@ -43,8 +43,8 @@ void HomeScene::Start() {
   ShowSoundState();
   GameData::bOutOfTime = false;
   GameData::TutorialShown = engine::Settings::GetInt("TUTORIAL", 0);
-  Tutorial::bTutorial = GameData::TutorialShown < 1;
-  Tutorial::TutorialPhase = LessonPhase::none;
+  TutorialState::bTutorial = GameData::TutorialShown < 1;
+  TutorialState::TutorialPhase = LessonPhase::none;
 }
 
 void HomeScene::LateUpdate() {
@@ -111,12 +111,6 @@ void HomeScene::ExitGame() {
   else engine::Debug::LogWarning("HomeScene: no ads manager for the interstitial");
 }
 
-void HomeScene::Show(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ShowPopUpMenu(popUp);
-  else engine::Debug::LogError("HomeScene: no menu manager to open a pop-up");
-}
+void HomeScene::Show(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "HomeScene"); }
 
-void HomeScene::Close(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ClosePopUpMenu(popUp);
-  else engine::Debug::LogError("HomeScene: no menu manager to close a pop-up");
-}
+void HomeScene::Close(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "HomeScene"); }

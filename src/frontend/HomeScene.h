@@ -4,7 +4,7 @@
 // Sound, More games, Help and Settings, and the back key ("ExitGame",
 // which offers the interstitial advert; it never quits the program).
 // The scene's MenuManager opens and closes the pop-ups.
-// Depends on MenuManager, SoundManager, AdsManager, GameData, Tutorial and
+// Depends on MenuManager, SoundManager, AdsManager, GameData, TutorialState and
 // the engine core, input and UI. Main thread only.
 #pragma once
 #include "platform/core/Behaviour.h"

@@ -10,8 +10,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
-#include "room/RoomScene.h"
 #include "state/GameData.h"
+#include "state/RoomChoice.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ void MapScene::btnPlayClick(int roomNo) {
   }
   PlayClick();
   GameData::CurrentLevel = roomNo;
-  RoomScene::selectedRoom = roomNo;
+  RoomChoice::selectedRoom = roomNo;
   StartCoroutine("PlayRoom", PlayRoom());
   SetBlocking(true);
 }
@@ -120,12 +120,6 @@ void MapScene::SetBlocking(bool block) {
   if (BlockAll) BlockAll->blocksRaycasts = block;
 }
 
-void MapScene::Show(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ShowPopUpMenu(popUp);
-  else engine::Debug::LogError("MapScene: no menu manager to open a pop-up");
-}
+void MapScene::Show(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "MapScene"); }
 
-void MapScene::Close(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ClosePopUpMenu(popUp);
-  else engine::Debug::LogError("MapScene: no menu manager to close a pop-up");
-}
+void MapScene::Close(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "MapScene"); }

@@ -6,7 +6,7 @@
 // leave for the home screen (PopUpAreYouSure). After Yes, input stays
 // blocked until "Home" loads, also once the question's close animation has
 // let it through again.
-// Depends on MenuManager, SoundManager, GameData, RoomScene's statics and
+// Depends on MenuManager, SoundManager, GameData, RoomChoice and
 // the engine core and UI. Main thread only.
 #pragma once
 #include "platform/core/Behaviour.h"

@@ -50,6 +50,16 @@ void MenuManager::Start() {
 
 bool MenuManager::InRoom() { return engine::SceneManager::ActiveSceneName() == "Room"; }
 
+void MenuManager::ShowPopUpThrough(MenuManager* manager, engine::GameObject* menu, const std::string& caller) {
+  if (manager) manager->ShowPopUpMenu(menu);
+  else engine::Debug::LogError(caller + ": no menu manager to open a pop-up");
+}
+
+void MenuManager::ClosePopUpThrough(MenuManager* manager, engine::GameObject* menu, const std::string& caller) {
+  if (manager) manager->ClosePopUpMenu(menu);
+  else engine::Debug::LogError(caller + ": no menu manager to close a pop-up");
+}
+
 void MenuManager::ShowPopUpMenu(engine::GameObject* menu) {
   Menu* m = MenuOf(menu, "open");
   if (!menu) return;

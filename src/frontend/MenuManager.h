@@ -41,6 +41,10 @@ class MenuManager : public engine::Behaviour {
   void ClosePopUpMenu(engine::GameObject* menu);
   void ClosePopUpMenuEsc(const std::string& menuName);  // closes the scene object of that name, if any
   void HidePopUp(engine::GameObject* menu);             // CloseMenu one frame later, without the bookkeeping
+  // For the scene controllers, whose manager is wired by the scene builder:
+  // without one the pop-up stays as it is and the log names the caller.
+  static void ShowPopUpThrough(MenuManager* manager, engine::GameObject* menu, const std::string& caller);
+  static void ClosePopUpThrough(MenuManager* manager, engine::GameObject* menu, const std::string& caller);
 
   void LoadScene(const std::string& levelName);
   void LoadSceneAsync(const std::string& levelName);

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
-#include "frontend/SingletonLookup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/storage/Settings.h"
+#include "state/SingletonLookup.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <charconv>
 
-#include "frontend/MainCameraObject.h"
-#include "frontend/SingletonLookup.h"
 #include "platform/ads/AdNetworks.h"
 #include "platform/core/Log.h"
 #include "promo/AdIds.h"
 #include "state/GameData.h"
+#include "state/MainCameraObject.h"
+#include "state/SingletonLookup.h"
 
 using engine::Debug;
 namespace ads = engine::ads;

@@ -23,10 +23,6 @@ namespace {
 constexpr float kLoaderLifetime = 0.1f;
 }  // namespace
 
-void MoreAppsHandler::AppItem::Print() const {
-  Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
-}
-
 void MoreAppsHandler::MoreAppsDescriptor::Print() const {
   Debug::Log("Version: " + std::to_string(Version) + ", AppsCount: " + std::to_string(AppsCount));
 }
@@ -166,17 +162,8 @@ engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
 }
 
 engine::Routine MoreAppsHandler::downloadImage(int index, bool& stored) {
-  stored = false;
-  const std::string url = _currentDesc->Items[static_cast<std::size_t>(index)].IconUrl;
-  const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
-  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
-  if (!request->error().empty()) {
-    Debug::LogError("MoreAppsPage: WWW error: " + request->error());
-    co_return;
-  }
-  // Only an icon the game can show replaces the cached one.
-  if (!PromoImages::IsShowable(request->bytes(), "MoreAppsPage")) co_return;
-  stored = engine::DataFolder::WriteFile(Utilss::IconFileName(index), request->bytes());
+  return PromoImages::DownloadPicture(_currentDesc->Items[static_cast<std::size_t>(index)].IconUrl,
+                                      Utilss::IconFileName(index), "MoreAppsPage", stored);
 }
 
 std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {

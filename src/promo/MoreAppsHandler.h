@@ -17,6 +17,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/json/Json.h"
 #include "platform/render/Sprite.h"
+#include "promo/PromoJson.h"
 
 namespace engine {
 class Button;
@@ -33,12 +34,7 @@ class MoreAppsHandler : public engine::Behaviour {
   static constexpr const char* KEY_ANDROID = "-Android";
   static constexpr const char* KEY_IOS = "-iOS";
 
-  struct AppItem {
-    std::string AppTitle;
-    std::string IconUrl;
-    std::string Id;
-    void Print() const;  // a diagnostic; nothing calls it
-  };
+  using AppItem = PromoJson::AppItem;
 
   struct MoreAppsDescriptor {
     int Version = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
+#include "platform/storage/DataFolder.h"
 #include "platform/render/PictureHeader.h"
 
 namespace PromoImages {
@@ -42,6 +43,18 @@ bool IsShowable(std::string_view bytes, const std::string& tag) {
     return false;
   }
   return true;
+}
+
+engine::Routine DownloadPicture(std::string url, std::string fileName, std::string tag, bool& stored) {
+  stored = false;
+  const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
+  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
+  if (!request->error().empty()) {
+    engine::Debug::LogError(tag + ": WWW error: " + request->error());
+    co_return;
+  }
+  if (!IsShowable(request->bytes(), tag)) co_return;
+  stored = engine::DataFolder::WriteFile(fileName, request->bytes());
 }
 
 }  // namespace PromoImages

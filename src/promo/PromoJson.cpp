@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "platform/core/Log.h"
+
 namespace PromoJson {
+
+void AppItem::Print() const {
+  engine::Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
+}
 
 std::string TextOf(const engine::JsonNode& node) {
   if (node.IsString()) return node.AsString();

@@ -115,4 +115,7 @@ class Item : public engine::Behaviour,
   static void FollowBorderMarker();
   [[nodiscard]] engine::Vector3 PointerAtItem(const engine::PointerEventData& data) const;
   [[nodiscard]] engine::SpriteRenderer* Renderer() const;
+  static void PlayToolClick();
+  static void PlayError();
+  static void MakeInert(engine::GameObject* object);  // a tidy copy is only a picture
 };

@@ -26,6 +26,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/render/Sprite.h"
+#include "state/RoomChoice.h"
 #include "state/ToolType.h"
 
 namespace engine {
@@ -44,7 +45,7 @@ struct ItemData;
 class RoomScene : public engine::Behaviour {
  public:
   // Class-wide state; keeps its values across scene loads.
-  static inline int selectedRoom = 1;           // the room to build, 1 to 8
+  static inline int& selectedRoom = RoomChoice::selectedRoom;  // the room to build, 1 to 8
   static inline bool bPause = true;             // the level is not running
   static inline bool bMoreOptionsMenu = false;  // the more-options menu is open
   static inline bool bTaskAnim = false;         // a task-completion animation is running

@@ -47,15 +47,9 @@ void RoomScene::SetBlocker(bool on) {
   if (engine::CanvasGroup* blocker = Blocker()) blocker->blocksRaycasts = on;
 }
 
-void RoomScene::ShowPopUp(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ShowPopUpMenu(popUp);
-  else Debug::LogError("RoomScene: no menu manager to open a pop-up");
-}
+void RoomScene::ShowPopUp(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "RoomScene"); }
 
-void RoomScene::ClosePopUp(engine::GameObject* popUp) {
-  if (menuManager) menuManager->ClosePopUpMenu(popUp);
-  else Debug::LogError("RoomScene: no menu manager to close a pop-up");
-}
+void RoomScene::ClosePopUp(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "RoomScene"); }
 
 engine::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
   engine::CanvasGroup* blocker = Blocker();

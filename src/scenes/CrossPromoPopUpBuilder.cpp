@@ -1,6 +1,9 @@
 // AddCrossPromoPopUp: the cross-promotion window. The rim, the badge, the
 // play button and its label are white, so the descriptor's colours tint
 // them exactly.
+#include "frontend/Menu.h"
+#include "frontend/MenuManager.h"
+#include "frontend/PopUpBackEntry.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -49,10 +52,20 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
                                             PromoStyle::kOkPlate, nullptr, "");
   auto* closeButton = UiFactory::IconButton(body, "btnClose", "Close", {0, 1}, {40, -40}, {52, 52}, nullptr, "");
 
+  // The controller shows the window by switching it on; from then on it is a
+  // pop-up like the others: the back key or either button closes it through
+  // the scene's menu manager, which also takes its back-key entry away.
+  window->AddComponent<Menu>();
+  window->AddComponent<PopUpBackEntry>();
   window->SetActive(false);
-  // The window closes itself; the store link is the controller's listener.
+  GameObject* menus = &canvas;
   for (engine::Button* closer : {closeButton, okButton})
-    closer->onClick.AddListener([window] { window->SetActive(false); });
+    closer->onClick.AddListener([menus, window] {
+      if (auto* manager = menus->GetComponent<MenuManager>())
+        manager->ClosePopUpMenu(window);
+      else
+        window->SetActive(false);
+    });
 
   auto* controller = layer->AddComponent<Kip::CrossPromo::CrossPromoController>();
   controller->DescriptorUrl = PromoAddresses::CrossPromoUrl();

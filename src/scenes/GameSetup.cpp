@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "frontend/DrawingOrder.h"
+#include "frontend/sounds/GameSounds.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -29,6 +31,7 @@ constexpr const char* kEntryScenes[] = {"Intro", "Splash", "Home", "Map", "Room"
 }  // namespace
 
 void GameSetup::Register() {
+  DrawingOrder::Register();
   engine::SceneManager::RegisterScene("Intro", &IntroSceneBuilder::Build);
   engine::SceneManager::RegisterScene("Splash", &SplashSceneBuilder::Build);
   engine::SceneManager::RegisterScene("Home", &HomeSceneBuilder::Build);
@@ -36,6 +39,7 @@ void GameSetup::Register() {
   engine::SceneManager::RegisterScene("Room", &RoomSceneBuilder::Build);
   ItemTemplates::Register();
   ToolTemplates::Register();
+  GameSounds::Register();
   // The room pictures, one art per room (assets/art/rooms/Room<N>.svg).
   for (int room = 1; room <= kRooms; ++room) {
     const std::string name = "Room" + std::to_string(room);

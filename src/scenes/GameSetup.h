@@ -1,9 +1,10 @@
-// GameSetup: the game's start. Register puts the scenes ("Intro",
-// "Splash", "Home", "Map", "Room"), the object templates (items, tools) and
-// the room pictures ("BGCompressed/Room<N>") into the current world; Start
-// does that, adds the autoplay bot when asked and loads the first scene. The
-// intro makes the objects that survive scene loads; a start on a later
-// scene makes them here. The app calls Start through its game entry.
+// GameSetup: the game's start. Register puts the drawing order, the scenes
+// ("Intro", "Splash", "Home", "Map", "Room"), the object templates (items,
+// tools), the sounds and the room pictures ("BGCompressed/Room<N>") into the
+// current world; Start does that, adds the autoplay bot when asked and loads
+// the first scene. The intro makes the objects that survive scene loads; a
+// start on a later scene makes them here. The app calls Start through its
+// game entry.
 // Depends on every scene builder, the templates, SurvivingObjects and
 // AutoplayBot. Limits: one Start per world.
 #pragma once

@@ -1,15 +1,13 @@
 // RoomSceneBuilder, first part: the order of the build, the camera with the
-// room's behaviours, the particle bursts and the wiring of every field. A
+// room's behaviours and the particle bursts. A
 // room whose layout cannot be used is not built: the map is loaded instead.
 #include "scenes/RoomSceneBuilder.h"
 
-#include "frontend/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/fx/ParticleEmitter.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "room/GameTimer.h"
 #include "room/ParticleSpeed.h"
@@ -83,10 +81,9 @@ void RoomSceneBuilder::Build() {
   BuildEffects(parts);
   BuildPopUps(parts);
   engine::Transform* moreApps = parts.hud->transform()->Find("MoreOptionsMenu/btnMoreApps");
-  FillMoreAppsPanel(*parts.popUpCrossPromotion,
+  FillMoreAppsPanel(*parts.roomScene->PopUpCrossPromotion,
                     moreApps != nullptr ? moreApps->gameObject()->GetComponent<engine::Button>() : nullptr);
   BuildTutorial(parts);
-  Wire(parts);
 }
 
 void RoomSceneBuilder::BuildCamera(Parts& parts) {
@@ -103,45 +100,9 @@ void RoomSceneBuilder::BuildCamera(Parts& parts) {
 
 void RoomSceneBuilder::BuildEffects(Parts& parts) {
   GameObject* root = GameObject::Create("Particles");
-  parts.particles = root->AddComponent<ParticlesController>();
-  parts.particles->PS1 = MakeBurst(root->transform(), "PS1");
-  parts.particles->PS2 = MakeBurst(root->transform(), "PS2");
-  parts.particles->PS3 = MakeBurst(root->transform(), "PS3");
-}
-
-void RoomSceneBuilder::Wire(Parts& parts) {
-  RoomScene& room = *parts.roomScene;
-  room.PopUpCrossPromotion = parts.popUpCrossPromotion;
-  room.PopUpPause = parts.popUpPause;
-  room.PopUpLevelCompleted = parts.popUpLevelCompleted;
-  room.PopUpLevelFailed = parts.popUpLevelFailed;
-  room.PopUpWatchVideoForTime = parts.popUpWatchVideoForTime;
-  room.PopUpVideoNotAvailable = parts.popUpMessage;  // the message pop-up ShowPopUpMessage fills
-  room.PopUpWIN = parts.popUpWin;
-  room.menuManager = parts.menuManager;
-  room.SoundOn = engine::Sprite::FromArt("SoundOn", engine::Sprite::kItemUnits);
-  room.SoundOff = engine::Sprite::FromArt("SoundOff", engine::Sprite::kItemUnits);
-  room.BtnSoundIcon = parts.btnSoundIcon;
-  room.BtnMenuBG = parts.btnMenuBG;
-  room.animMoreOptionsMenu = parts.animMoreOptionsMenu;
-  room.BlockAll = parts.blockAll;
-  room.HintBg = parts.hintBg;
-  room.LevelBg = parts.levelBg;
-  room.animTasks = parts.animTasks;
-  room.txtAllTasks = parts.txtAllTasks;
-  room.txtCompletedTasks = parts.txtCompletedTasks;
-  room.txtHintsLeft = parts.txtHintsLeft;
-  room.imgHintsLeft = parts.imgHintsLeft;
-  // With no hint to be had the bulb stays, greyed by the button's disabled tint.
-  room.imgHintsLeftOff = engine::Sprite::FromArt("Hint", engine::Sprite::kItemUnits);
-  for (int i = 0; i <= 3; ++i)
-    room.hintsLeft.push_back(engine::Sprite::FromArt("HintBadge" + std::to_string(i), engine::Sprite::kItemUnits));
-  room.btnHintsLeft = parts.btnHintsLeft;
-  room.psController = parts.particles;
-
-  parts.timer->txtTimeLeft = parts.txtTimeLeft;
-  parts.tutorial->animPointer = parts.pointer;
-  parts.tutorial->btnHints = parts.btnHintsLeft;
-  parts.tutorial->F1Start = parts.firstToolSlot;
-  parts.tutorial->F4Start = parts.hintMarker;
+  auto* particles = root->AddComponent<ParticlesController>();
+  particles->PS1 = MakeBurst(root->transform(), "PS1");
+  particles->PS2 = MakeBurst(root->transform(), "PS2");
+  particles->PS3 = MakeBurst(root->transform(), "PS3");
+  parts.roomScene->psController = particles;
 }

@@ -38,5 +38,4 @@ class RoomSceneBuilder {
   static void BuildEffects(Parts& parts);
   static void BuildPopUps(Parts& parts);
   static void BuildTutorial(Parts& parts);
-  static void Wire(Parts& parts);
 };

@@ -14,13 +14,16 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Screen.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/render/Sprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "room/GameTimer.h"
 #include "room/Glow.h"
 #include "room/RoomScene.h"
+#include "room/Tutorial.h"
 #include "scenes/RoomAnimations.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
@@ -63,7 +66,8 @@ void Icon(engine::Transform* parent, const std::string& art, Vector2 offset, flo
 void RoomSceneBuilder::BuildHud(Parts& parts) {
   GameObject* hud = UiFactory::RootCanvas("Canvas", "TOOL", 0);
   parts.hud = hud;
-  parts.menuManager = hud->AddComponent<MenuManager>();
+  RoomScene& room = *parts.roomScene;
+  room.menuManager = hud->AddComponent<MenuManager>();
   engine::Transform* root = hud->transform();
   const float icon = RoomStyle::kIcon;
 
@@ -71,38 +75,46 @@ void RoomSceneBuilder::BuildHud(Parts& parts) {
                         "btnPauseClick");
   engine::Button* menu = UiFactory::IconButton(root, "btnMenu", "Menu", kTopLeft, {125, -kRowFromTop}, {icon, icon},
                                                parts.camera, "btnMenuClick");
-  parts.btnMenuBG = menu->gameObject()->GetComponent<engine::Image>();
+  room.BtnMenuBG = menu->gameObject()->GetComponent<engine::Image>();
 
   GameObject* time = Plate(root, "TimeLeft", kTopLeft, {255, -kRowFromTop}, {150, 58});
   Icon(time->transform(), "Clock", {-50, 0}, 42);
-  parts.txtTimeLeft = Label(time->transform(), "txtTimeLeft", "", {20, 0}, {92, 46}, engine::TextAlign::MiddleCenter);
-  parts.txtTimeLeft->gameObject()->AddComponent<engine::Animator>()->SetController(RoomAnimations::TimeBlink());
+  parts.timer->txtTimeLeft =
+      Label(time->transform(), "txtTimeLeft", "", {20, 0}, {92, 46}, engine::TextAlign::MiddleCenter);
+  parts.timer->txtTimeLeft->gameObject()->AddComponent<engine::Animator>()->SetController(RoomAnimations::TimeBlink());
   BuildMoreOptions(parts);  // after the time, so the open menu lies over it
 
   GameObject* tasks = Plate(root, "Tasks", kTopRight, {-250, -kRowFromTop}, {160, 58});
   Icon(tasks->transform(), "Star", {-55, 0}, 40);
-  parts.txtCompletedTasks =
+  room.txtCompletedTasks =
       Label(tasks->transform(), "txtCompletedTasks", "0", {-6, 0}, {50, 46}, engine::TextAlign::MiddleRight);
   Label(tasks->transform(), "Slash", "/", {26, 0}, {14, 46}, engine::TextAlign::MiddleCenter);
-  parts.txtAllTasks = Label(tasks->transform(), "txtAllTasks", "0", {55, 0}, {44, 46}, engine::TextAlign::MiddleLeft);
-  parts.animTasks = tasks->AddComponent<engine::Animator>();
-  parts.animTasks->SetController(RoomAnimations::TaskCounter());
+  room.txtAllTasks = Label(tasks->transform(), "txtAllTasks", "0", {55, 0}, {44, 46}, engine::TextAlign::MiddleLeft);
+  room.animTasks = tasks->AddComponent<engine::Animator>();
+  room.animTasks->SetController(RoomAnimations::TaskCounter());
 
-  parts.btnHintsLeft = UiFactory::IconButton(root, "btnHints", "Hint", kTopRight, {-125, -kRowFromTop}, {icon, icon},
-                                             parts.camera, "ShowHint");
-  engine::Transform* hint = parts.btnHintsLeft->transform();
+  room.btnHintsLeft = UiFactory::IconButton(root, "btnHints", "Hint", kTopRight, {-125, -kRowFromTop}, {icon, icon},
+                                            parts.camera, "ShowHint");
+  parts.tutorial->btnHints = room.btnHintsLeft;
+  engine::Transform* hint = room.btnHintsLeft->transform();
   GameObject* badge = UiFactory::Pinned(hint, "imgHintsLeft", kTopRight, {-6, -8}, {32, 32})->gameObject();
-  parts.imgHintsLeft = UiFactory::AddImage(badge, "HintBadge3");
-  parts.imgHintsLeft->raycastTarget = false;
+  room.imgHintsLeft = UiFactory::AddImage(badge, "HintBadge3");
+  room.imgHintsLeft->raycastTarget = false;
+  // With no hint to be had the bulb stays, greyed by the button's disabled tint.
+  room.imgHintsLeftOff = engine::Sprite::FromArt("Hint", engine::Sprite::kItemUnits);
+  for (int i = 0; i <= 3; ++i)
+    room.hintsLeft.push_back(engine::Sprite::FromArt("HintBadge" + std::to_string(i), engine::Sprite::kItemUnits));
   // The badge pictures carry the digit; the count is kept as text as well
   // for what reads the HUD (the bot, tests), drawn clear over the badge.
   GameObject* count = UiFactory::Stretched(badge->transform(), "txtHintsLeft")->gameObject();
-  parts.txtHintsLeft = UiFactory::AddText(count, "3", 24, engine::TextAlign::MiddleCenter, engine::Color::Clear());
-  parts.hintMarker = UiFactory::Centred(hint, "F4Start", {0, -6}, {0, 0})->gameObject();
+  room.txtHintsLeft = UiFactory::AddText(count, "3", 24, engine::TextAlign::MiddleCenter, engine::Color::Clear());
+  parts.tutorial->F4Start = UiFactory::Centred(hint, "F4Start", {0, -6}, {0, 0})->gameObject();
 
   engine::Button* sound = UiFactory::IconButton(root, "btnSound", "SoundOn", kTopRight, {-45, -kRowFromTop},
                                                 {icon, icon}, parts.camera, "btnSoundClick");
-  parts.btnSoundIcon = sound->gameObject()->GetComponent<engine::Image>();
+  room.BtnSoundIcon = sound->gameObject()->GetComponent<engine::Image>();
+  room.SoundOn = engine::Sprite::FromArt("SoundOn", engine::Sprite::kItemUnits);
+  room.SoundOff = engine::Sprite::FromArt("SoundOff", engine::Sprite::kItemUnits);
 
   // The drag limits of items: left of the tool slots' edge, below the top bar.
   UiFactory::Pinned(root, "TopLeftBorder", kTopLeft, {640 + kToolsRight, kHudBottom - 360}, {0, 0});
@@ -121,8 +133,8 @@ void RoomSceneBuilder::BuildMoreOptions(Parts& parts) {
                         "btnReplayClick");
   UiFactory::IconButton(row->transform(), "btnMoreApps", "MoreApps", kLeft, {148, 0}, {icon, icon}, parts.camera,
                         "btnMoreAppsClick");
-  parts.animMoreOptionsMenu = row->gameObject()->AddComponent<engine::Animator>();
-  parts.animMoreOptionsMenu->SetController(RoomAnimations::MoreOptions());
+  parts.roomScene->animMoreOptionsMenu = row->gameObject()->AddComponent<engine::Animator>();
+  parts.roomScene->animMoreOptionsMenu->SetController(RoomAnimations::MoreOptions());
 }
 
 void RoomSceneBuilder::BuildTools(Parts& parts) {
@@ -136,7 +148,7 @@ void RoomSceneBuilder::BuildTools(Parts& parts) {
     UiFactory::AddImage(mask, "", RoomStyle::kSlot)->raycastTarget = false;
     GameObject* usedUp = UiFactory::Stretched(tool->transform(), "toolInactive")->gameObject();
     UiFactory::AddImage(usedUp, "", RoomStyle::kUsedUp)->enabled = false;  // a used-up tool switches it on
-    if (slot == 1) parts.firstToolSlot = tool;
+    if (slot == 1) parts.tutorial->F1Start = tool;
   }
   UiFactory::NestedCanvas(root, "ActiveTool", "TOOL", 5);  // a dragged tool draws over the HUD
 

@@ -10,6 +10,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "room/RoomScene.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
 #include "scenes/UiFactory.h"
@@ -49,14 +50,14 @@ void RoomSceneBuilder::BuildPicture(Parts& parts) {
   GameObject* canvas = UiFactory::RootCanvas("CanvasRoom", "Default", kPictureOrder);
   const engine::Vector2 size = parts.layout ? parts.layout->size : engine::Vector2{1280, 840};
   parts.imageBG = UiFactory::Centred(canvas->transform(), "ImageBG", {0, 0}, size)->gameObject();
-  parts.levelBg = FillContainer(parts.imageBG, parts.layout, parts.room, parts.pictureOffset);
+  parts.roomScene->LevelBg = FillContainer(parts.imageBG, parts.layout, parts.room, parts.pictureOffset);
 }
 
 void RoomSceneBuilder::BuildHintLayer(Parts& parts) {
   GameObject* canvas = UiFactory::RootCanvas("CanvasHint", "HINT", kHintOrder);
   const engine::Vector2 size = parts.layout ? parts.layout->size : engine::Vector2{1280, 840};
   GameObject* layer = UiFactory::Centred(canvas->transform(), "HelpImageBG", {0, 0}, size)->gameObject();
-  parts.hintBg = layer->AddComponent<engine::CanvasGroup>();
-  parts.hintBg->blocksRaycasts = false;  // a hint is shown, never touched
+  parts.roomScene->HintBg = layer->AddComponent<engine::CanvasGroup>();
+  parts.roomScene->HintBg->blocksRaycasts = false;  // a hint is shown, never touched
   FillContainer(layer, parts.layout, parts.room, parts.pictureOffset)->enabled = false;  // the room shows it
 }

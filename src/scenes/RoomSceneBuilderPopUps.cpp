@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "room/RoomScene.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
 #include "scenes/RoomStyle.h"
@@ -86,37 +87,39 @@ void RoomSceneBuilder::BuildPopUps(Parts& parts) {
   engine::Transform* root = parts.hud->transform();
   GameObject* blocker = UiFactory::NestedCanvas(root, "BlockAll", "Blocker", 0);
   UiFactory::AddImage(blocker, "", engine::Color::Clear());  // takes every touch while the group lets it
-  parts.blockAll = blocker->AddComponent<engine::CanvasGroup>();
-  parts.blockAll->blocksRaycasts = false;
-  parts.blockAll->alpha = 0;
+  RoomScene& room = *parts.roomScene;
+  room.BlockAll = blocker->AddComponent<engine::CanvasGroup>();
+  room.BlockAll->blocksRaycasts = false;
+  room.BlockAll->alpha = 0;
 
   engine::Transform* popUps = UiFactory::NestedCanvas(root, "PopUps", "PopUp", 0)->transform();
   GameObject* camera = parts.camera;
   const ButtonRow home{"btnHome", "Home", "btnHomeClick", RoomStyle::kLeave};
   const ButtonRow replay{"btnReplay", "Replay", "btnReplayClick", RoomStyle::kCalm};
 
-  parts.popUpPause = MakePopUp(popUps, {"PopUpPause", "Paused", "Take a breath. The room will wait.",
-                                        {home, replay, {"btnResume", "Play", "btnResumeGameClick", RoomStyle::kGo}}},
-                               camera);
-  parts.popUpLevelCompleted =
+  room.PopUpPause = MakePopUp(popUps, {"PopUpPause", "Paused", "Take a breath. The room will wait.",
+                                       {home, replay, {"btnResume", "Play", "btnResumeGameClick", RoomStyle::kGo}}},
+                              camera);
+  room.PopUpLevelCompleted =
       MakePopUp(popUps, {"PopUpLevelCompleted", "Room cleared!", "Spotless! The next room is open.",
                          {home, replay, {"btnNextLevel", "Next", "btnNextLevelClick", RoomStyle::kGo}}},
                 camera);
-  parts.popUpLevelFailed =
+  room.PopUpLevelFailed =
       MakePopUp(popUps, {"PopUpLevelFailed", "Time is up", "The room is not clean yet. Try again?", {home, replay}},
                 camera);
-  parts.popUpWatchVideoForTime =
+  room.PopUpWatchVideoForTime =
       MakePopUp(popUps, {"PopUpWatchVideoForTime", "Out of time!", "Watch a short video for 60 more seconds?",
                          {{"btnNoThanks", "No, thanks", "btnTimeNoThanksClick", RoomStyle::kLeave},
                           {"btnWatchVideo", "Watch", "btnWatchVideoTime", RoomStyle::kGo}}},
                 camera);
-  parts.popUpMessage =
+  // The message pop-up, which ShowPopUpMessage fills.
+  room.PopUpVideoNotAvailable =
       MakePopUp(popUps, {"PopUpMessage", "", "", {{"btnClose", "OK", "btnClosePopUpVideoNotAvailable", RoomStyle::kCalm}}},
                 camera);
-  parts.popUpWin = MakePopUp(popUps, {"PopUpWIN", "You did it!", "Every room sparkles. Thank you for playing!",
-                                      {home, replay}},
-                             camera);
-  parts.popUpCrossPromotion =
+  room.PopUpWIN = MakePopUp(popUps, {"PopUpWIN", "You did it!", "Every room sparkles. Thank you for playing!",
+                                     {home, replay}},
+                            camera);
+  room.PopUpCrossPromotion =
       MakePopUp(popUps, {"PopUpCrossPromotion", "More apps", "More of our games will be listed here.",
                          {{"btnClose", "Close", "btnCloseMoreAppsClick", RoomStyle::kCalm}}},
                 camera);

@@ -85,8 +85,8 @@ void RoomSceneBuilder::BuildTutorial(Parts& parts) {
       UiFactory::Centred(pointer->transform(), "Hand", {-kFingertip.x, -kFingertip.y}, {kPointerSize, kPointerSize})
           ->gameObject();
   UiFactory::AddImage(hand, "HandPointer")->raycastTarget = false;
-  parts.pointer = pointer->AddComponent<engine::Animator>();
-  parts.pointer->SetController(RoomAnimations::Pointer());
+  parts.tutorial->animPointer = pointer->AddComponent<engine::Animator>();
+  parts.tutorial->animPointer->SetController(RoomAnimations::Pointer());
 
   ItemsData::Init(parts.room);
   const ToolType firstTool = CleaningTool::ReturnRoomTools(parts.room)[0];

@@ -191,6 +191,30 @@ TEST_F(MixerTest, ALoopCutNearItsEndFadesOnThroughItsStart) {
   EXPECT_NEAR(out[kGlideFrames + 1], wave->samples[kGlideFrames + 1], 1e-6f);
 }
 
+// Music is held as 16-bit: it must sound as its float original does, through
+// the loop's wrap and the fade of a restart, to within one 16-bit step.
+TEST_F(MixerTest, ASixteenBitClipPlaysAsItsFloatOriginal) {
+  auto compact = std::make_shared<AudioClip>(*Ramp(500));
+  compact->StoreAs16Bit();
+  ASSERT_TRUE(compact->samples.empty());
+  ASSERT_EQ(compact->frames(), 500);
+  std::vector<std::vector<float>> heard;
+  for (ClipPtr clip : {Ramp(500), ClipPtr(compact)}) {
+    AudioSource source(mixer);
+    source.SetClip(clip);
+    source.SetLoop(true);
+    source.Play();
+    std::vector<float> out = Pull(mixer, 700);  // wraps once
+    source.Play();                              // the cut-off sound fades while the start plays
+    const std::vector<float> restart = Pull(mixer, 300);
+    out.insert(out.end(), restart.begin(), restart.end());
+    heard.push_back(out);
+  }
+  ASSERT_EQ(heard[0].size(), heard[1].size());
+  for (size_t i = 0; i < heard[0].size(); ++i) ASSERT_NEAR(heard[0][i], heard[1][i], 1.0f / 32767) << i;
+  EXPECT_FLOAT_EQ(heard[0][600], RampAt(100));  // the wrap really happened
+}
+
 TEST_F(MixerTest, VolumeAndMasterVolumeScale) {
   AudioSource source(mixer);
   source.SetClip(Ramp(1000));

@@ -1,118 +1,93 @@
-// The game's ten synthesised sounds: length, level, clean edges, seamless
-// music loops, and that the recipes are deterministic and error-free.
+// SoundSynth with recipes of its own: levelling, edge fades, loops left
+// whole, the cache and unknown names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/audio/SoundSynth.h"
-#include "platform/audio/synth/Recipes.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-struct Expected {
-  const char* name;
-  float minSeconds;
-  float maxSeconds;
-  bool loops;
-};
+constexpr float kLevel = 0.1f;  // the raw recipes' level, well under the peak SoundSynth sets
+constexpr float kStep16 = 1.0f / AudioClip::kPcm16Scale;
 
-// The tick sounds every second and the clicks on every tap, so they must be
-// short; the music must be long enough not to repeat too often.
-constexpr Expected kSounds[] = {
-    {"ButtonClick", 0.03f, 0.2f, false},   {"ToolClick", 0.03f, 0.25f, false},
-    {"TaskCompleted", 0.4f, 1.5f, false},  {"Error", 0.15f, 0.6f, false},
-    {"TimeCountdown", 0.03f, 0.2f, false}, {"LevelCleared", 1.0f, 3.0f, false},
-    {"LevelFailed", 1.0f, 3.0f, false},    {"Popup", 0.15f, 0.5f, false},
-    {"MenuMusic", 30.0f, 90.0f, true},     {"GameplayMusic", 30.0f, 90.0f, true},
-};
-
-float Db(float amplitude) { return 20.0f * std::log10(amplitude); }
-
-float Rms(const std::vector<float>& s, size_t from, size_t count) {
-  double sum = 0;
-  for (size_t i = from; i < from + count; ++i) sum += static_cast<double>(s[i]) * s[i];
-  return static_cast<float>(std::sqrt(sum / static_cast<double>(count)));
+// A constant level: a step at both ends that only the edge fade removes.
+synth::Wave Hum(bool loops) {
+  synth::Wave wave(0.05, loops);
+  for (long long i = 0; i < wave.frames(); ++i) wave.Add(i, kLevel);
+  return wave;
 }
+synth::Wave OneShotHum() { return Hum(false); }
+synth::Wave LoopHum() { return Hum(true); }
+synth::Wave Silence() { return synth::Wave(0.05, false); }
 
-class SoundTest : public ::testing::TestWithParam<Expected> {};
-
-TEST_P(SoundTest, LengthAndFormat) {
-  const Expected& e = GetParam();
-  ClipPtr clip = SoundSynth::Make(e.name);
-  ASSERT_NE(clip, nullptr);
-  EXPECT_EQ(clip->name, e.name);
-  EXPECT_EQ(clip->sampleRate, 48000);
-  EXPECT_GE(clip->length(), e.minSeconds);
-  EXPECT_LE(clip->length(), e.maxSeconds);
-}
-
-TEST_P(SoundTest, PeakNearMinusThreeDbAndNeverClips) {
-  ClipPtr clip = SoundSynth::Make(GetParam().name);
+float Peak(const std::vector<float>& s) {
   float peak = 0;
-  for (float s : clip->samples) {
-    ASSERT_TRUE(std::isfinite(s));
-    ASSERT_LE(std::fabs(s), 1.0f);
-    peak = std::max(peak, std::fabs(s));
-  }
-  EXPECT_GE(Db(peak), -6.0f);
-  EXPECT_LE(Db(peak), -1.0f);
+  for (float v : s) peak = std::max(peak, std::fabs(v));
+  return peak;
 }
 
-TEST_P(SoundTest, EdgesDoNotClick) {
-  const Expected& e = GetParam();
-  const std::vector<float>& s = SoundSynth::Make(e.name)->samples;
-  if (!e.loops) {
-    // A one-shot starts and ends on silence.
-    EXPECT_LT(std::fabs(s.front()), 1e-3f);
-    EXPECT_LT(std::fabs(s.back()), 1e-3f);
-    return;
-  }
-  // A loop's last sample leads into its first like any two neighbours...
-  float largestStep = 0;
-  for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::fabs(s[i] - s[i - 1]));
-  const float seam = std::fabs(s.back() - s.front());
-  EXPECT_LT(seam, 0.02f);
-  EXPECT_LE(seam, largestStep);
-  // ...and it flows: the music is still sounding on both sides of the seam
-  // rather than faded out to hide it.
-  const size_t tenth = 4800;
-  EXPECT_GT(Rms(s, 0, tenth), 0.01f);
-  EXPECT_GT(Rms(s, s.size() - tenth, tenth), 0.01f);
+TEST(SoundSynth, LevelsToThePeakAndFadesOnlyOneShotEdges) {
+  SoundSynth::Register("TestHum", OneShotHum);
+  SoundSynth::Register("TestLoop", LoopHum);
+  const std::vector<float>& once = SoundSynth::Make("TestHum")->samples;
+  const std::vector<float> loop = SoundSynth::Make("TestLoop")->ToFloats();  // loops are held as 16-bit
+  EXPECT_FLOAT_EQ(Peak(once), SoundSynth::kPeak);
+  EXPECT_NEAR(Peak(loop), SoundSynth::kPeak, kStep16);
+  EXPECT_EQ(once.front(), 0.0f);
+  EXPECT_LT(std::fabs(once.back()), 0.01f);
+  EXPECT_FLOAT_EQ(once[once.size() / 2], SoundSynth::kPeak);  // the fade is at the edges only
+  EXPECT_NEAR(loop.front(), SoundSynth::kPeak, kStep16);
+  EXPECT_NEAR(loop.back(), SoundSynth::kPeak, kStep16);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSounds, SoundTest, ::testing::ValuesIn(kSounds),
-                         [](const ::testing::TestParamInfo<Expected>& info) { return std::string(info.param.name); });
-
-TEST(SoundSynth, CachesEachClip) {
-  EXPECT_EQ(SoundSynth::Make("Popup"), SoundSynth::Make("Popup"));
+TEST(SoundSynth, CachesEachClipUntilItsRecipeIsReplaced) {
+  SoundSynth::Register("TestSwap", OneShotHum);
+  const ClipPtr first = SoundSynth::Make("TestSwap");
+  EXPECT_EQ(SoundSynth::Make("TestSwap"), first);
+  SoundSynth::Register("TestSwap", OneShotHum);  // the same recipe again keeps its clip
+  EXPECT_EQ(SoundSynth::Make("TestSwap"), first);
+  SoundSynth::Register("TestSwap", LoopHum);
+  const ClipPtr second = SoundSynth::Make("TestSwap");
+  EXPECT_NE(second, first);
+  EXPECT_NEAR(second->at(0), SoundSynth::kPeak, kStep16);
 }
 
-TEST(SoundSynth, UnknownNameGivesEmptyClipAndWarning) {
+// Made on a worker or on the spot, a clip is the same; a recipe replaced
+// while its old clip is being made gives the new recipe's clip.
+TEST(SoundSynth, ClipsMadeInTheBackgroundAreTheClipsMadeOnTheSpot) {
+  SoundSynth::Register("TestHereLoop", LoopHum);
+  SoundSynth::Register("TestAwayLoop", LoopHum);
+  SoundSynth::Register("TestAwayHum", OneShotHum);
+  SoundSynth::PrepareInBackground({"TestAwayLoop", "TestAwayHum", "TestNeverRegistered"});
+  const ClipPtr away = SoundSynth::Make("TestAwayLoop");
+  EXPECT_EQ(away->pcm16, SoundSynth::Make("TestHereLoop")->pcm16);
+  EXPECT_EQ(away->name, "TestAwayLoop");
+  EXPECT_EQ(SoundSynth::Make("TestAwayLoop"), away);  // made once, then cached
+  EXPECT_EQ(SoundSynth::Make("TestAwayHum")->samples.front(), 0.0f);
+
+  SoundSynth::Register("TestSwapAway", OneShotHum);
+  SoundSynth::PrepareInBackground({"TestSwapAway"});
+  SoundSynth::Register("TestSwapAway", LoopHum);
+  EXPECT_FALSE(SoundSynth::Make("TestSwapAway")->pcm16.empty());  // the loop, not the one-shot
+}
+
+TEST(SoundSynth, UnknownNameOrSilentRecipeIsLogged) {
+  SoundSynth::Register("TestSilence", Silence);
   Debug::SetEcho(false);
   Debug::ClearLines();
-  ClipPtr clip = SoundSynth::Make("Kazoo");
+  const ClipPtr unknown = SoundSynth::Make("Kazoo");
+  const ClipPtr silent = SoundSynth::Make("TestSilence");
   Debug::SetEcho(true);
-  ASSERT_NE(clip, nullptr);
-  EXPECT_TRUE(clip->empty());
-  EXPECT_EQ(clip->name, "Kazoo");
+  ASSERT_NE(unknown, nullptr);
+  EXPECT_TRUE(unknown->empty());
+  EXPECT_EQ(unknown->name, "Kazoo");
   EXPECT_TRUE(Debug::Contains("Kazoo", LogLevel::Warning));
-}
-
-TEST(SoundSynth, RecipesAreDeterministic) {
-  EXPECT_EQ(synth::Popup().samples(), synth::Popup().samples());  // filtered noise
-  EXPECT_EQ(synth::TaskCompleted().samples(), synth::TaskCompleted().samples());
-}
-
-TEST(SoundSynth, SongsAreWrittenWithoutErrors) {
-  // Every note and bar of both songs parses: a typo would be logged and heard as a gap.
-  Debug::SetEcho(false);
-  Debug::ClearLines();
-  (void)synth::MenuMusic();
-  (void)synth::GameplayMusic();
-  Debug::SetEcho(true);
-  for (const LogLine& line : Debug::Lines()) ADD_FAILURE() << line.text;
+  EXPECT_EQ(Peak(silent->samples), 0.0f);
+  EXPECT_TRUE(Debug::Contains("TestSilence", LogLevel::Warning));
 }
 
 }  // namespace

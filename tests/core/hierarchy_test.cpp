@@ -93,3 +93,27 @@ TEST_F(HierarchyTest, SiblingOrderCanChange) {
 }
 
 }  // namespace
+
+namespace {
+struct Marker : Component {};
+struct Special : Marker {};
+}  // namespace
+
+// Component answers are remembered per object; every addition and removal
+// must show in the next answer, misses and base-class questions included.
+TEST_F(HierarchyTest, ComponentLookupsFollowAdditionsAndRemovals) {
+  GameObject* o = GameObject::Create("O");
+  EXPECT_EQ(o->GetComponent<Marker>(), nullptr);  // a remembered miss...
+  Special* special = o->AddComponent<Special>();
+  EXPECT_EQ(o->GetComponent<Marker>(), special);  // ...is forgotten once one is added
+  EXPECT_EQ(o->GetComponent<Special>(), special);
+  Marker* plain = o->AddComponent<Marker>();
+  EXPECT_EQ(o->GetComponent<Marker>(), special);  // still the first that fits
+
+  GameObject::Destroy(special);  // outside a frame: at once
+  EXPECT_EQ(o->GetComponent<Special>(), nullptr);
+  EXPECT_EQ(o->GetComponent<Marker>(), plain);
+
+  GameObject* other = GameObject::Create("Other");
+  EXPECT_EQ(other->GetComponent<Marker>(), nullptr);  // answers belong to their own object
+}

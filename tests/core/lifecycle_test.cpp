@@ -97,6 +97,56 @@ class Spawner : public Behaviour {
   bool spawned = false;
 };
 
+TEST_F(LifecycleTest, WhatInputHandlersEnableStartsBeforeThatFramesUpdate) {
+  // A tap that opens a pop-up: its behaviours are switched on by an input
+  // handler and must not miss the frame's Update for want of a Start.
+  GameObject* popUp = GameObject::Create("PopUp");
+  popUp->SetActive(false);
+  popUp->AddComponent<Recorder>("popUp");
+  Recorder* later = nullptr;
+  bool tapped = false;
+  world.AddSystem(Phase::Input, [&] {
+    if (tapped) return;
+    tapped = true;
+    g_calls.push_back("tap");
+    popUp->SetActive(true);
+    later = GameObject::Create("Made")->AddComponent<Recorder>("made");
+  });
+  world.Step(1 / 60.0f);
+  ASSERT_NE(later, nullptr);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"tap", "popUp.Awake", "popUp.OnEnable", "made.Awake", "made.OnEnable",
+                                               "popUp.Start", "made.Start", "popUp.Update", "made.Update",
+                                               "popUp.LateUpdate", "made.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, OnlyBehavioursThatWokeHearOnDestroy) {
+  struct Case {
+    const char* name;
+    bool active, enabled, destroyComponent;
+    std::vector<std::string> expected;  // what destruction calls
+  } cases[] = {
+      {"woke, object destroyed", true, true, false, {"r.OnDisable", "r.OnDestroy"}},
+      {"woke, behaviour destroyed", true, true, true, {"r.OnDisable", "r.OnDestroy"}},
+      {"woke then disabled", true, false, false, {"r.OnDestroy"}},
+      {"never woke, object destroyed", false, true, false, {}},
+      {"never woke, behaviour destroyed", false, true, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject* parent = GameObject::Create("Parent");
+    parent->SetActive(c.active);
+    auto* r = GameObject::Create("O", parent->transform())->AddComponent<Recorder>("r");
+    r->SetEnabled(c.enabled);
+    world.Step(1 / 60.0f);
+    g_calls.clear();
+    if (c.destroyComponent) GameObject::Destroy(r);
+    else GameObject::Destroy(parent);
+    world.Step(1 / 60.0f);
+    if (c.destroyComponent) GameObject::Destroy(parent);
+    EXPECT_EQ(g_calls, c.expected);
+  }
+}
+
 TEST_F(LifecycleTest, ChangesDuringUpdateAreDeferred) {
   g_spawnerStillThere = false;
   GameObject::Create("Spawner")->AddComponent<Spawner>();

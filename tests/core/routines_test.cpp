@@ -56,7 +56,11 @@ class Host : public Behaviour {
     co_await NextFrame{};
     log.push_back("never");
   }
-  void Tick() { ++ticks; }
+  void Tick() {
+    ++ticks;
+    tickTimes.push_back(Time::time());
+  }
+  std::vector<double> tickTimes;
 };
 
 class RoutineTest : public ::testing::Test {
@@ -147,6 +151,22 @@ TEST_F(RoutineTest, InvokeRepeatingCallsTheMethodEverySecond) {
   host->CancelInvoke("Tick");
   Run(3);
   EXPECT_EQ(host->ticks, 5);
+}
+
+TEST_F(RoutineTest, InvokeRepeatingKeepsItsRateOnUnevenFrames) {
+  // Each call is due a whole number of rates after the first, not a rate
+  // after the frame that happened to run the last one, so lateness never
+  // adds up: every call comes within one frame of its time.
+  constexpr float kRate = 0.25f;
+  constexpr float kFrames[] = {0.03f, 0.11f, 0.05f, 0.017f};  // none as long as the rate
+  host->InvokeRepeating("Tick", kRate, kRate);
+  for (int i = 0; Time::time() < 20; ++i) world.Step(kFrames[i % 4]);
+  EXPECT_EQ(host->ticks, 80);
+  for (size_t k = 0; k < host->tickTimes.size(); ++k) {
+    const double due = kRate * static_cast<double>(k + 1);
+    EXPECT_GE(host->tickTimes[k], due - 1e-4) << "call " << k;
+    EXPECT_LT(host->tickTimes[k], due + 0.11) << "call " << k;
+  }
 }
 
 }  // namespace

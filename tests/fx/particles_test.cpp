@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -19,7 +20,11 @@ constexpr float kFrame = 1 / 60.0f;
 
 class ParticlesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Debug::SetEcho(false); Debug::ClearLines(); }
+  void SetUp() override {
+    DrawingOrder::Register();
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+  }
 
   ParticleEmitter* Emitter(ParticleSettings s, Transform* parent = nullptr) {
     auto* e = GameObject::Create("PS", parent)->AddComponent<ParticleEmitter>();

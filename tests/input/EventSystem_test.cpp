@@ -69,6 +69,31 @@ TEST_F(EventSystemTest, TapUnlessThePointerPassesTheDragThreshold) {
   }
 }
 
+TEST_F(EventSystemTest, ATapReleasedOffThePressedObjectDoesNotClick) {
+  // Each release is within the drag threshold of its press, so only where
+  // the finger lifts decides whether it is a tap.
+  struct Case {
+    const char* name;
+    float releaseDx;  // px from a press 3 px inside Item's right edge
+    Log expected;
+  } cases[] = {
+      {"lifted on it", -2, {"Item:down", "Item:up", "Item:click"}},
+      {"lifted beside it", 6, {"Item:down", "Item:up", "Item:exit"}},
+      {"lifted on its neighbour", 8, {"Item:down", "Item:up", "Item:exit"}},
+  };
+  Target("Item", {0, 0, 0});                                     // 72 px wide around (640, 360)
+  Target("Neighbour", {0.5f + 6.0f / 72, 0, 0}, {4.0f / 72, 1});  // 4 to 8 px past Item's right edge
+  const Vector2 at = Px({0, 0, 0}) + Vector2{36 - 3, 0};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    input.press(at);
+    input.release(at + Vector2{c.releaseDx, 0});
+    input.step();
+    EXPECT_EQ(log, c.expected);
+  }
+}
+
 TEST_F(EventSystemTest, DragThresholdScalesWithTheScreensDpi) {
   Screen::SetSize(1280, 720, 2.0f);
   EXPECT_EQ(EventSystem::dragThresholdPixels(), 20);

@@ -75,4 +75,25 @@ TEST_F(PromoScenes, TheHomeScreenShowsThePromotionAndFillsItsPageWithoutATap) {
   EXPECT_EQ(engine::WebDownloads::Pending(), 0u);
 }
 
+// The window is a pop-up like the others: the back key closes it (and not
+// the home screen's own back action), and its close button takes its back
+// entry with it, so the next press is the home screen's again.
+TEST_F(PromoScenes, TheBackKeyOrTheCloseButtonClosesThePromotionWindow) {
+  Start("Home");
+  engine::WebDownloads::Install(game_->world);
+  ASSERT_TRUE(sr_test::PumpUntil(game_->world, [] { return PromoWindowShown(); }));
+  EXPECT_EQ(StackTop(), "ClosePopUpMenuEsc*CrossPromoWindow");
+  Back();
+  Wait(0.5f);
+  EXPECT_FALSE(PromoWindowShown());
+  EXPECT_EQ(StackTop(), "ExitGame");
+
+  Find("Canvas/CrossPromoCanvas")->transform()->Find("CrossPromoWindow")->gameObject()->SetActive(true);
+  Wait(2.5f);  // past the back key's lock
+  Tap("Canvas/CrossPromoCanvas/CrossPromoWindow/Body/btnClose");
+  Wait(0.5f);
+  EXPECT_FALSE(PromoWindowShown());
+  EXPECT_EQ(StackTop(), "ExitGame");
+}
+
 }  // namespace

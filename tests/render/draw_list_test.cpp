@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -26,7 +27,11 @@ class FixedClip : public ClipProvider {
 
 class DrawListTest : public ::testing::Test {
  protected:
-  void SetUp() override { Debug::SetEcho(false); Debug::ClearLines(); }
+  void SetUp() override {
+    DrawingOrder::Register();
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+  }
 
   // A sprite renderer whose art names the object, so the list reads back.
   static SpriteRenderer* Sprite(const std::string& name, Transform* parent = nullptr, const std::string& layer = "Default",
@@ -142,12 +147,18 @@ TEST_F(DrawListTest, ViewAndClearColourComeFromTheMainCamera) {
   EXPECT_EQ(list.clearColor, (Color{1, 0, 0, 1}));
 }
 
-TEST(SortingLayersTest, NamesRoundTripAndUnknownsFallBack) {
+TEST(SortingLayersTest, TheGameFillsTheStackBackToFrontAndUnknownsFallBack) {
+  DrawingOrder::Register();
+  DrawingOrder::Register();  // again: nothing moves
   const std::vector<std::string> back_to_front{"Default", "MOVE", "HINT", "TOOL", "UI", "Blocker", "PopUp", "Overlay"};
   EXPECT_EQ(SortingLayers::Names(), back_to_front);
   for (int id = 0; id < SortingLayers::Count(); ++id) EXPECT_EQ(SortingLayers::NameToID(SortingLayers::IDToName(id)), id);
   EXPECT_EQ(SortingLayers::NameToID("Nope"), -1);
   EXPECT_EQ(SortingLayers::IDToName(99), "");
+  const int front = SortingLayers::Define("TestFront");
+  EXPECT_EQ(front, SortingLayers::Count() - 1);
+  EXPECT_GT(front, SortingLayers::NameToID("Overlay"));
+  EXPECT_EQ(SortingLayers::Define("HINT"), 2);
 
   Debug::SetEcho(false);
   World world;

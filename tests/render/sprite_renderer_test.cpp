@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
@@ -17,7 +18,11 @@ namespace {
 
 class SpriteRendererTest : public ::testing::Test {
  protected:
-  void SetUp() override { Debug::SetEcho(false); Debug::ClearLines(); }
+  void SetUp() override {
+    DrawingOrder::Register();
+    Debug::SetEcho(false);
+    Debug::ClearLines();
+  }
 
   static DrawItem Draw(const SpriteRenderer* r) {
     DrawList list;

@@ -37,7 +37,7 @@ class GameTimerTest : public RoomFixture {
       listener = camera->AddComponent<TimeUpListener>();
       GameObject* text = GameObject::Create("TxtTimeLeft");
       timer->txtTimeLeft = text->AddComponent<engine::Text>();
-      text->AddComponent<engine::Animator>(Recorder({}, {"bTimerBlink"}));
+      text->AddComponent<engine::Animator>(TriggerRecorder({}, {"bTimerBlink"}));
     }
     RunFor(2 * kFrame);
   }

@@ -8,8 +8,8 @@
 // leave pieces out (missingAnchors, missingTemplates, noToolHolder) and add
 // the real AdsManager over the local test networks.
 //
-// Animators answer through tiny controllers in which every trigger leads to
-// a state of the same name, so a test reads the last trigger as the state.
+// Animators answer through trigger recorders (support/TriggerRecorder), so
+// a test reads the last trigger as the state.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -45,12 +45,14 @@
 #include "room/GameTimer.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
+#include "room/RunState.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 #include "state/TutorialState.h"
 #include "support/EngineWorld.h"
+#include "support/TriggerRecorder.h"
 
 namespace room_test {
 
@@ -58,19 +60,7 @@ using engine::GameObject;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Every trigger leads to a state of its name; bools are plain parameters.
-inline std::shared_ptr<const engine::AnimatorController> Recorder(const std::vector<std::string>& triggers,
-                                                                  const std::vector<std::string>& bools = {}) {
-  engine::AnimatorControllerDef def{.name = "recorder"};
-  def.states.push_back({.name = "Idle"});
-  for (const auto& t : triggers) {
-    def.parameters.push_back({.name = t, .type = engine::AnimatorParameterType::Trigger});
-    def.states.push_back({.name = t});
-    def.transitions.push_back({.from = engine::kAnyState, .to = t, .conditions = {{.parameter = t}}});
-  }
-  for (const auto& b : bools) def.parameters.push_back({.name = b, .type = engine::AnimatorParameterType::Bool});
-  return engine::AnimatorController::Make(def);
-}
+using sr_test::TriggerRecorder;
 
 // Every anchor name a room's catalogue uses, start and end.
 inline std::set<std::string> CatalogueAnchors(int room) {
@@ -93,20 +83,7 @@ class RoomFixture : public ::testing::Test {
     engine::Settings::SetInt("TUTORIAL", 1);  // no tutorial unless a test asks for it
     engine::Random::Seed(11);
     engine::SpriteCatalog::Clear();
-    RoomScene::selectedRoom = 1;
-    RoomScene::bPause = true;
-    RoomScene::bTaskAnim = false;
-    RoomScene::bMoreOptionsMenu = false;
-    GameData::LastLevel = 1;
-    GameData::TestTutorial = false;
-    GameData::bOutOfTime = false;
-    GameData::TutorialShown = 0;
-    TutorialState::bTutorial = false;
-    TutorialState::TutorialPhase = LessonPhase::none;
-    Item::bCleaning = false;
-    CleaningTool::bCleaning = false;
-    CleaningTool::activeToolNo = 0;
-    MenuManager::activeMenu = "";
+    RunState::Reset();
   }
   void TearDown() override {
     engine::ads::AdNetworks::Uninstall();
@@ -192,7 +169,7 @@ class RoomFixture : public ::testing::Test {
     scene->txtAllTasks = Ui("TxtAllTasks", canvas)->AddComponent<engine::Text>();
     scene->txtCompletedTasks = Ui("TxtCompletedTasks", canvas)->AddComponent<engine::Text>();
     scene->animTasks = scene->txtCompletedTasks->gameObject()->AddComponent<engine::Animator>(
-        Recorder({"tTaskCompleted", "tAllTasksCompleted"}));
+        TriggerRecorder({"tTaskCompleted", "tAllTasksCompleted"}));
     GameObject* hintButton = Ui("BtnHints", canvas);
     scene->btnHintsLeft = hintButton->AddComponent<engine::Button>();
     hintButtonFace = hintButton->AddComponent<engine::Image>();
@@ -201,14 +178,14 @@ class RoomFixture : public ::testing::Test {
     for (int i = 0; i < 4; ++i) scene->hintsLeft.push_back(engine::Sprite::FromArt("HintsLeft" + std::to_string(i), 1));
     scene->imgHintsLeftOff = engine::Sprite::FromArt("HintsOff", 1);
     scene->BtnMenuBG = Ui("BtnMenuBG", canvas)->AddComponent<engine::Image>();
-    scene->animMoreOptionsMenu = Ui("MoreOptionsMenu", canvas)->AddComponent<engine::Animator>(Recorder({"tShow", "tHide"}));
+    scene->animMoreOptionsMenu = Ui("MoreOptionsMenu", canvas)->AddComponent<engine::Animator>(TriggerRecorder({"tShow", "tHide"}));
     scene->SoundOn = engine::Sprite::FromArt("SoundOn", 1);
     scene->SoundOff = engine::Sprite::FromArt("SoundOff", 1);
     scene->BtnSoundIcon = Ui("BtnSound", canvas)->AddComponent<engine::Image>();
 
     GameObject* time = Ui("TxtTimeLeft", canvas);
     timer->txtTimeLeft = time->AddComponent<engine::Text>();
-    time->AddComponent<engine::Animator>(Recorder({}, {"bTimerBlink"}));
+    time->AddComponent<engine::Animator>(TriggerRecorder({}, {"bTimerBlink"}));
   }
 
   // The real ads manager over the local test networks in mode.
@@ -292,7 +269,7 @@ class RoomFixture : public ::testing::Test {
     const std::pair<const char*, ToolType> tools[] = {
         {"Prefabs/Tools/Duster", ToolType::duster}, {"Prefabs/Tools/Brush", ToolType::brush}, {"Prefabs/Tools/Sponge", ToolType::sponge}};
     for (const auto& [path, type] : tools) {
-      engine::Resources::RegisterTemplate(path, [type](const std::string& p) {
+      engine::Resources::RegisterTemplate(path, [type = type](const std::string& p) {
         GameObject* o = Ui(p.substr(p.rfind('/') + 1), nullptr);
         o->AddComponent<CleaningTool>()->toolType = type;
         return o;

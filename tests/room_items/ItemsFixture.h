@@ -38,10 +38,12 @@
 #include "room/Glow.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
+#include "room/RunState.h"
 #include "state/GameData.h"
 #include "state/TutorialState.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/TriggerRecorder.h"
 
 namespace items_test {
 
@@ -63,17 +65,7 @@ class TaskRecorder : public engine::Behaviour {
   std::vector<double> times;
 };
 
-// Every trigger leads to a state of its name, so the state shows the last trigger.
-inline std::shared_ptr<const engine::AnimatorController> TriggerRecorder(const std::vector<std::string>& triggers) {
-  engine::AnimatorControllerDef def{.name = "recorder"};
-  def.states.push_back({.name = "Idle"});
-  for (const auto& t : triggers) {
-    def.parameters.push_back({.name = t, .type = engine::AnimatorParameterType::Trigger});
-    def.states.push_back({.name = t});
-    def.transitions.push_back({.from = engine::kAnyState, .to = t, .conditions = {{.parameter = t}}});
-  }
-  return engine::AnimatorController::Make(def);
-}
+using sr_test::TriggerRecorder;
 
 // A tool slot of the tool column.
 struct Slot {
@@ -89,24 +81,12 @@ class ItemsFixture : public ::testing::Test {
     engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
     engine::Settings::OpenInMemory();
-    RoomScene::selectedRoom = 1;
-    RoomScene::bPause = false;
-    RoomScene::bTaskAnim = false;
-    RoomScene::ToolActionsLeft = {0, 0, 0};
-    GameData::bOutOfTime = false;
-    GameData::CompletedTasks = 0;
+    RunState::Reset();
+    RoomScene::bPause = false;  // the level runs
     GameData::TotalTasks = 100;
     GameData::TutorialShown = 1;
-    GameData::TestTutorial = false;
-    TutorialState::bTutorial = false;
-    TutorialState::TutorialPhase = LessonPhase::none;
-    Item::bCleaning = false;
-    Item::TopBorder = 100;
+    Item::TopBorder = 100;  // drags are not held in by the room's borders
     Item::LeftBorder = -100;
-    Item::BorderMarker = {};
-    CleaningTool::bCleaning = false;
-    CleaningTool::activeToolNo = 0;
-    MenuManager::activeMenu = "";
     for (const char* layer : {"Trash", "Tool1Interact", "Tool2Interact", "Tool3Interact"}) engine::Layers::Define(layer);
 
     engine::BuildScope build;

@@ -30,6 +30,7 @@
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
+#include "room/RunState.h"
 #include "room/Tutorial.h"
 #include "scenes/GameSetup.h"
 #include "scenes/RoomLayout.h"
@@ -73,7 +74,7 @@ class RoomSceneFixture : public ::testing::Test {
   void Launch(const RoomOptions& options) {
     engine::Settings::OpenInMemory();
     if (options.tutorialDone) engine::Settings::SetInt("TUTORIAL", 1);
-    ResetStatics();
+    RunState::Reset();
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
     RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);
     engine::Random::Seed(7);
@@ -81,24 +82,6 @@ class RoomSceneFixture : public ::testing::Test {
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     input_->pointerId = 1;
     GameSetup::Start("Room", options.room, false);
-  }
-
-  // Class-wide state a previous test may have left.
-  static void ResetStatics() {
-    RoomScene::bPause = true;
-    RoomScene::bTaskAnim = false;
-    RoomScene::bMoreOptionsMenu = false;
-    Item::bCleaning = false;
-    CleaningTool::activeToolNo = 0;
-    CleaningTool::bCleaning = false;
-    MenuManager::activeMenu.clear();
-    Tutorial::Instance = nullptr;
-    Tutorial::TutorialPhase = LessonPhase::none;
-    GameData::TestTutorial = false;
-    GameData::LastLevel = 1;
-    GameData::bOutOfTime = false;
-    SoundManager::soundOn = 1;
-    EscapeButtonManager::EscapeButonFunctionStack = {};
   }
 
   void Wait(float seconds) {

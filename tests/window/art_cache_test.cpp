@@ -128,3 +128,17 @@ TEST_F(ArtCacheTest, AnSvgWithoutASizeIsRefusedAtLoad) {
   EXPECT_TRUE(cache.IsMissing("NoSize"));
   EXPECT_TRUE(Debug::Contains("art 'NoSize' is not a readable SVG", LogLevel::Warning));
 }
+
+// Only art with no see-through pixel may be copied without blending: a
+// half-transparent picture, or one that does not fill its own box, blends.
+TEST_F(ArtCacheTest, ArtThatCoversEveryPixelIsMarkedOpaque) {
+  Write("Full", Svg("width=\"10\" height=\"10\""));
+  Write("Faded", "<svg width=\"10\" height=\"10\" xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"10\" "
+                 "height=\"10\" fill=\"#c33\" fill-opacity=\"0.5\"/></svg>");
+  Write("Small", "<svg width=\"10\" height=\"10\" xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"5\" "
+                 "height=\"10\" fill=\"#c33\"/></svg>");
+  EXPECT_TRUE(cache.Get("Full", 64, 64).opaque);
+  EXPECT_FALSE(cache.Get("Faded", 64, 64).opaque);
+  EXPECT_FALSE(cache.Get("Small", 64, 64).opaque);
+  EXPECT_FALSE(cache.Get("Missing", 64, 64).opaque);  // the placeholder's edges are soft
+}

@@ -8,6 +8,7 @@
 
 #include "WindowTestSupport.h"
 #include "platform/audio/AudioSourceComponent.h"
+#include "frontend/sounds/GameSounds.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/GameObject.h"
 #include "platform/fx/ParticleEmitter.h"
@@ -76,6 +77,7 @@ void Build(Scene& s) {
   s.button->color = kButton;
   s.press = play->AddComponent<Button>();
   s.sound = play->AddComponent<AudioSourceComponent>();
+  GameSounds::Register();
   s.sound->SetClip(SoundSynth::Make("ButtonClick"));
 
   GameObject* sparks = GameObject::Create("Sparks");

@@ -2,22 +2,14 @@
 // PrimaryAdNetwork::CreateInterstitial; one load, one show: a shown advert
 // must be replaced by a new one. Events arrive on the main thread.
 #pragma once
-#include <string>
-
-#include "platform/ads/AdEvent.h"
+#include "platform/ads/AdLifecycleEvents.h"
 #include "platform/ads/AdTypes.h"
 
 namespace engine::ads {
 
-class InterstitialAd {
+class InterstitialAd : public AdLifecycleEvents {
  public:
   virtual ~InterstitialAd() = default;
-
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
-  AdEvent<> OnAdOpening;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
 
   virtual void LoadAd(const AdRequest& request) = 0;  // answered by OnAdLoaded or OnAdFailedToLoad
   [[nodiscard]] virtual bool IsLoaded() const = 0;    // loaded and not shown yet

@@ -6,22 +6,17 @@
 #pragma once
 #include <string>
 
-#include "platform/ads/AdEvent.h"
+#include "platform/ads/AdLifecycleEvents.h"
 #include "platform/ads/AdTypes.h"
 
 namespace engine::ads {
 
-class RewardBasedVideoAd {
+class RewardBasedVideoAd : public AdLifecycleEvents {
  public:
   virtual ~RewardBasedVideoAd() = default;
 
-  AdEvent<> OnAdLoaded;
-  AdEvent<const std::string&> OnAdFailedToLoad;  // the network's message
-  AdEvent<> OnAdOpening;
   AdEvent<> OnAdStarted;
-  AdEvent<const Reward&> OnAdRewarded;
-  AdEvent<> OnAdClosed;
-  AdEvent<> OnAdLeavingApplication;
+  AdEvent<const Reward&> OnAdRewarded;  // before OnAdClosed
 
   virtual void LoadAd(const AdRequest& request, const std::string& adUnitId) = 0;
   [[nodiscard]] virtual bool IsLoaded() const = 0;  // loaded and not shown yet

@@ -1,40 +1,25 @@
 #include "platform/anim/Animator.h"
 
 #include <cmath>
-#include <vector>
 
 #include "platform/anim/AnimatedProperties.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldUpdatedList.h"
 
 namespace engine {
 namespace {
 
-// Creation order. A destroyed animator leaves a null slot so a running
-// update's indices stay valid; slots are compacted before each update.
-std::vector<Animator*>& Live() {
-  static std::vector<Animator*> live;
+WorldUpdatedList<Animator>& Live() {
+  static WorldUpdatedList<Animator> live;
   return live;
-}
-
-// The system lives in the world's system list; the token dies with it, so a
-// new world gets its own system with its first animator.
-std::weak_ptr<int>& InstalledToken() {
-  static std::weak_ptr<int> token;
-  return token;
 }
 
 }  // namespace
 
 Animator::Animator() {
-  Live().push_back(this);
-  if (InstalledToken().expired() && World::HasCurrent()) {
-    auto token = std::make_shared<int>(0);
-    InstalledToken() = token;
-    World::Current().AddSystem(Phase::AfterUpdate, [token] { UpdateAll(); });
-  }
+  Live().Add(this, Phase::AfterUpdate, &Animator::UpdateAll);
 }
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : Animator() {
@@ -42,8 +27,7 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller) : Anima
 }
 
 Animator::~Animator() {
-  for (Animator*& a : Live())
-    if (a == this) a = nullptr;
+  Live().Remove(this);
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
@@ -89,14 +73,10 @@ void Animator::ApplyPose() {
 }
 
 void Animator::UpdateAll() {
-  std::erase(Live(), nullptr);
-  // Animators made during this update start in the next frame.
-  const size_t count = Live().size();
-  for (size_t i = 0; i < count; ++i) {
-    Animator* a = Live()[i];
-    if (!a || !a->isActiveAndEnabled()) continue;
-    a->Tick(a->updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
-  }
+  Live().ForEach([](Animator* a) {
+    if (a->isActiveAndEnabled())
+      a->Tick(a->updateMode == UpdateMode::UnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime());
+  });
 }
 
 }  // namespace engine

@@ -89,7 +89,7 @@ void AudioSource::Play() {
   // A clip that opens on silence starts at full level at once; one that
   // opens mid-sound (a music loop, whose start joins its end rather than
   // silence) fades in over 5 ms instead of jumping.
-  const bool opensSilent = v.playing && std::fabs(v.clip->samples.front()) <= kSilent;
+  const bool opensSilent = v.playing && std::fabs(v.clip->at(0)) <= kSilent;
   v.gain = opensSilent ? v.target() : 0.0f;
 }
 

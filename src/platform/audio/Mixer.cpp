@@ -27,6 +27,19 @@ float Glide(float gain, float target) {
   if (gain < target) return std::min(gain + kGlidePerFrame, target);
   return std::max(gain - kGlidePerFrame, target);
 }
+
+float AsFloat(float sample) { return sample; }
+float AsFloat(int16_t sample) { return static_cast<float>(sample) / AudioClip::kPcm16Scale; }
+
+// Adds count samples at a gain gliding toward target; the gain reached.
+template <class Sample>
+float AddScaled(const Sample* in, float* out, int count, float gain, float target) {
+  for (int i = 0; i < count; ++i) {
+    if (gain != target) gain = Glide(gain, target);
+    out[i] += AsFloat(in[i]) * gain;
+  }
+  return gain;
+}
 }  // namespace
 
 Mixer& Mixer::Main() {
@@ -106,8 +119,8 @@ void Mixer::Voice::Cut() {
 }
 
 void Mixer::MixTail(Voice& v, int frames) {
-  const std::vector<float>& data = v.tailClip->samples;
-  const int length = static_cast<int>(data.size());
+  const AudioClip& data = *v.tailClip;
+  const int length = data.frames();
   const int n = std::min(frames, v.tailLeft);
   for (int i = 0; i < n; ++i) {
     if (v.tailPosition >= length) {
@@ -118,25 +131,24 @@ void Mixer::MixTail(Voice& v, int frames) {
       v.tailPosition = 0;
     }
     const float fade = static_cast<float>(v.tailLeft - i) / kFadeFrames;
-    sum_[i] += data[v.tailPosition++] * v.tailGain * fade;
+    sum_[i] += data.at(v.tailPosition++) * v.tailGain * fade;
   }
   v.tailLeft -= n;
 }
 
 void Mixer::MixVoice(Voice& v, int frames) {
-  const float* data = v.clip->samples.data();
-  const int length = v.clip->frames();
+  const AudioClip& clip = *v.clip;
+  const int length = clip.frames();
   int done = 0;
   while (done < frames) {
     const int chunk = std::min(frames - done, length - v.position);
     const float target = v.target();
     if (v.gain != 0.0f || target != 0.0f) {
-      const float* in = data + v.position;
       float* out = sum_.data() + done;
-      for (int i = 0; i < chunk; ++i) {
-        if (v.gain != target) v.gain = Glide(v.gain, target);
-        out[i] += in[i] * v.gain;
-      }
+      if (clip.samples.empty())
+        v.gain = AddScaled(clip.pcm16.data() + v.position, out, chunk, v.gain, target);
+      else
+        v.gain = AddScaled(clip.samples.data() + v.position, out, chunk, v.gain, target);
     }
     v.position += chunk;
     done += chunk;

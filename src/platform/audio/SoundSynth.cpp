@@ -2,26 +2,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <unordered_map>
 #include <utility>
 
-#include "platform/audio/synth/Recipes.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
-struct Recipe {
-  const char* name;
-  synth::Wave (*make)();
+struct Entry {
+  SoundSynth::Recipe recipe = nullptr;
+  ClipPtr clip;                   // made on first request
+  std::future<ClipPtr> inMaking;  // valid while a worker makes the clip
 };
 
-constexpr Recipe kRecipes[] = {
-    {"ButtonClick", synth::ButtonClick},     {"ToolClick", synth::ToolClick},
-    {"TaskCompleted", synth::TaskCompleted}, {"Error", synth::Error},
-    {"TimeCountdown", synth::TimeCountdown}, {"LevelCleared", synth::LevelCleared},
-    {"LevelFailed", synth::LevelFailed},     {"Popup", synth::Popup},
-    {"MenuMusic", synth::MenuMusic},         {"GameplayMusic", synth::GameplayMusic},
-};
+std::unordered_map<std::string, Entry>& Entries() {
+  static std::unordered_map<std::string, Entry> entries;
+  return entries;
+}
 
 // Long enough to remove any step at the edges, too short to hear as a fade.
 constexpr double kEdgeFadeSeconds = 0.002;
@@ -46,22 +44,45 @@ void Normalise(std::vector<float>& samples, const std::string& name) {
   for (float& s : samples) s *= gain;
 }
 
-ClipPtr Build(const Recipe& recipe) {
-  synth::Wave wave = recipe.make();
+ClipPtr Build(const std::string& name, SoundSynth::Recipe recipe) {
+  synth::Wave wave = recipe();
   auto clip = std::make_shared<AudioClip>();
-  clip->name = recipe.name;
+  clip->name = name;
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
   Normalise(clip->samples, clip->name);
+  if (wave.loops()) clip->StoreAs16Bit();  // the two music loops: 14 MB as floats, half that as 16-bit
   return clip;
 }
 }  // namespace
 
+void SoundSynth::Register(const std::string& name, Recipe recipe) {
+  Entry& entry = Entries()[name];
+  if (entry.recipe == recipe) return;
+  if (entry.inMaking.valid()) entry.inMaking.wait();  // the old recipe's clip is dropped below
+  entry.inMaking = {};
+  entry.clip.reset();
+  entry.recipe = recipe;
+}
+
+void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto found = Entries().find(name);
+    if (found == Entries().end() || !found->second.recipe) continue;
+    Entry& entry = found->second;
+    if (entry.clip || entry.inMaking.valid()) continue;
+    entry.inMaking = std::async(std::launch::async, [name, recipe = entry.recipe] { return Build(name, recipe); });
+  }
+}
+
 ClipPtr SoundSynth::Make(const std::string& name) {
-  static std::unordered_map<std::string, ClipPtr> cache;
-  if (auto hit = cache.find(name); hit != cache.end()) return hit->second;
-  for (const Recipe& recipe : kRecipes)
-    if (name == recipe.name) return cache[name] = Build(recipe);
+  const auto found = Entries().find(name);
+  if (found != Entries().end() && found->second.recipe) {
+    Entry& entry = found->second;
+    if (entry.inMaking.valid()) entry.clip = entry.inMaking.get();
+    if (!entry.clip) entry.clip = Build(name, entry.recipe);
+    return entry.clip;
+  }
   Debug::LogWarning("SoundSynth: no sound named '" + name + "'");
   auto empty = std::make_shared<AudioClip>();
   empty->name = name;

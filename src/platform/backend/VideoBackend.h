@@ -16,6 +16,7 @@
 
 #include "platform/backend/PlatformEvents.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PixelSize.h"
 
 namespace engine {
 
@@ -25,10 +26,6 @@ struct VideoConfig {
   int minWidth = 640, minHeight = 360;
   bool fullscreen = false;
   std::filesystem::path artFolder;  // <Name>.svg for every art name
-};
-
-struct PixelSize {
-  int width = 0, height = 0;
 };
 
 // Straight (not premultiplied) RGBA, rows top to bottom.
@@ -65,6 +62,9 @@ class VideoBackend {
 
   // Makes art ready to draw ahead of time, calling progress after each name.
   virtual void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) = 0;
+  // Makes art ready a little at a time in the spare time of later frames, in
+  // this order; a picture drawn before its turn is made when first drawn.
+  virtual void PrepareInBackground(std::vector<std::string> artNames) { (void)artNames; }
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;

@@ -9,7 +9,7 @@ class Transform;
 
 class Component {
  public:
-  virtual ~Component() = default;
+  virtual ~Component();  // forgets the owner's remembered lookups
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
 

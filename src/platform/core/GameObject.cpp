@@ -3,11 +3,20 @@
 #include <functional>
 
 #include "platform/core/Behaviour.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/core/World.h"
 
 namespace engine {
 
-GameObject::GameObject(std::string n) : name(std::move(n)) { transform_.owner_ = this; }
+GameObject::GameObject(std::string n) : name(std::move(n)) {
+  transform_.owner_ = this;
+  StructureVersion::Bump();
+}
+
+Component::~Component() {
+  StructureVersion::Bump();
+  if (owner_ != nullptr) owner_->lookups_.clear();
+}
 
 GameObject::~GameObject() {
   // Components go first, newest first, while the transform still exists.
@@ -39,11 +48,14 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (active_ == active) return;
   active_ = active;
+  StructureVersion::Bump();
   OnHierarchyActivationChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  StructureVersion::Bump();
+  lookups_.clear();
   Component* raw = component.get();
   components_.push_back(std::move(component));
   if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Current().OnBehaviourAttached(b);

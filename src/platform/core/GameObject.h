@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -52,11 +53,19 @@ class GameObject {
     Attach(std::move(owned));
     return raw;
   }
+  // Each answer is remembered, a miss too, until a component is added to
+  // or removed from this object: the layout, drawing and raycasts ask the
+  // same objects the same questions every frame.
   template <class T>
   [[nodiscard]] T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& known : lookups_)
+      if (known.type == type) return static_cast<T*>(known.component);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+      if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+    lookups_.push_back({type, found});
+    return found;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> GetComponents() const {
@@ -104,8 +113,15 @@ class GameObject {
     for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
+  friend class Component;
+  struct Lookup {
+    const std::type_info* type;
+    Component* component;  // null: none of that type
+  };
+
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<Lookup> lookups_;
   bool active_ = true;
   bool destroyed_ = false;
   bool survivesLoads_ = false;

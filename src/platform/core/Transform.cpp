@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/core/World.h"
 
 namespace engine {
@@ -60,6 +61,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::DetachFromParent() {
   if (!parent_) return;
+  StructureVersion::Bump();
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
@@ -76,6 +78,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
   const Vector3 worldScale = lossyScale();
   const bool wasRoot = parent_ == nullptr;
   DetachFromParent();
+  StructureVersion::Bump();
   parent_ = newParent;
   if (newParent) newParent->children_.push_back(this);
   World::Current().OnParentChanged(gameObject(), wasRoot, newParent == nullptr);
@@ -124,6 +127,7 @@ void Transform::SetSiblingIndex(int index) {
     World::Current().SetRootIndex(gameObject(), index);
     return;
   }
+  StructureVersion::Bump();
   auto& s = parent_->children_;
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));

@@ -2,28 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
-#include "platform/core/World.h"
+#include "platform/core/WorldUpdatedList.h"
 
 namespace engine {
 namespace {
 
-// Creation order; a destroyed emitter leaves a null slot (see UpdateAll).
-std::vector<ParticleEmitter*>& Live() {
-  static std::vector<ParticleEmitter*> live;
+WorldUpdatedList<ParticleEmitter>& Live() {
+  static WorldUpdatedList<ParticleEmitter> live;
   return live;
-}
-
-// The system lives in the world's system list; the token dies with it.
-std::weak_ptr<int>& InstalledToken() {
-  static std::weak_ptr<int> token;
-  return token;
 }
 
 // Cycles one step may run through; a tiny duration with a huge step would
@@ -80,17 +72,11 @@ Color LerpColor(Color a, Color b, float t) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() {
-  Live().push_back(this);
-  if (InstalledToken().expired() && World::HasCurrent()) {
-    auto token = std::make_shared<int>(0);
-    InstalledToken() = token;
-    World::Current().AddSystem(Phase::AfterUpdate, [token] { UpdateAll(); });
-  }
+  Live().Add(this, Phase::AfterUpdate, &ParticleEmitter::UpdateAll);
 }
 
 ParticleEmitter::~ParticleEmitter() {
-  for (ParticleEmitter*& e : Live())
-    if (e == this) e = nullptr;
+  Live().Remove(this);
 }
 
 void ParticleEmitter::Play(bool withChildren) {
@@ -222,12 +208,9 @@ void ParticleEmitter::AppendDrawItems(DrawList& list) const {
 }
 
 void ParticleEmitter::UpdateAll() {
-  std::erase(Live(), nullptr);
-  const size_t count = Live().size();  // emitters made now join next frame
-  for (size_t i = 0; i < count; ++i) {
-    ParticleEmitter* e = Live()[i];
-    if (e && e->gameObject() && e->gameObject()->activeInHierarchy()) e->Simulate(Time::deltaTime());
-  }
+  Live().ForEach([](ParticleEmitter* e) {
+    if (e->gameObject() && e->gameObject()->activeInHierarchy()) e->Simulate(Time::deltaTime());
+  });
 }
 
 }  // namespace engine

@@ -7,9 +7,9 @@
 //   3. among UI: what is later in the hierarchy (drawn over) first;
 //      among colliders: nearer the camera (smaller z) first, then later in
 //      the hierarchy first.
-// UI graphics count when they are raycast targets (Graphic), no CanvasGroup
-// above them has blocksRaycasts off and every enabled Mask above them holds
-// the point. Colliders count when live (Collider2D::IsLive).
+// Which UI graphics count is the UI's business: it sits above input, so it
+// hands its own walk in (SetUiRaycast; ui/UiRaycast, registered by the first
+// Canvas made). Colliders count when live (Collider2D::IsLive).
 #pragma once
 #include <vector>
 
@@ -29,6 +29,11 @@ struct RaycastResult {
 class Raycaster {
  public:
   [[nodiscard]] static std::vector<RaycastResult> RaycastAll(Vector2 screenPx);  // front first
+
+  // Appends the UI hits at a world point in hierarchy order (drawn first,
+  // first), with ui set and the sorting key of their canvas.
+  using UiRaycast = void (*)(Vector2 world, std::vector<RaycastResult>& hits);
+  static void SetUiRaycast(UiRaycast walk);
 };
 
 }  // namespace engine

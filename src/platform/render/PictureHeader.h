@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/backend/VideoBackend.h"
+#include "platform/render/PixelSize.h"
 
 namespace engine {
 

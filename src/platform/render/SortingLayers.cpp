@@ -1,23 +1,22 @@
 #include "platform/render/SortingLayers.h"
 
-namespace engine {
+#include "platform/core/NameRegistry.h"
 
-const std::vector<std::string>& SortingLayers::Names() {
-  static const std::vector<std::string> names{"Default", "MOVE", "HINT", "TOOL", "UI", "Blocker", "PopUp", "Overlay"};
+namespace engine {
+namespace {
+NameRegistry& Stack() {
+  static NameRegistry names("Default");
   return names;
 }
+}  // namespace
 
-int SortingLayers::NameToID(const std::string& name) {
-  const auto& names = Names();
-  for (size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name) return static_cast<int>(i);
-  return -1;
-}
+int SortingLayers::Define(const std::string& name) { return Stack().Define(name); }
 
-std::string SortingLayers::IDToName(int id) {
-  const auto& names = Names();
-  return id >= 0 && id < Count() ? names[static_cast<size_t>(id)] : "";
-}
+const std::vector<std::string>& SortingLayers::Names() { return Stack().names(); }
+
+int SortingLayers::NameToID(const std::string& name) { return Stack().Find(name); }
+
+std::string SortingLayers::IDToName(int id) { return Stack().NameAt(id); }
 
 int SortingLayers::Count() { return static_cast<int>(Names().size()); }
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend/VideoBackend.h"
+#include "platform/render/PixelSize.h"
 #include "platform/render/Sprite.h"
 
 namespace engine {

@@ -5,11 +5,15 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/input/CameraView.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/ui/LayoutSystem.h"
+#include "platform/ui/UiRaycast.h"
 
 namespace engine {
+
+Canvas::Canvas() { Raycaster::SetUiRaycast(&RaycastUi); }
 
 std::string Canvas::sortingLayerName() const { return SortingLayers::IDToName(sortingLayerID); }
 
@@ -24,9 +28,12 @@ int Canvas::sortingLayerOrDefault() const {
 }
 
 bool Canvas::isRootCanvas() const {
-  for (const Transform* t = transform()->parent(); t; t = t->parent())
-    if (t->gameObject()->GetComponent<Canvas>()) return false;
-  return true;
+  if (rootCheckedAt_ == StructureVersion::current()) return root_;
+  root_ = true;
+  for (const Transform* t = transform()->parent(); t && root_; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) root_ = false;
+  rootCheckedAt_ = StructureVersion::current();
+  return root_;
 }
 
 Vector2 Canvas::size() const {
@@ -55,6 +62,6 @@ Canvas* Canvas::Of(const GameObject* object) {
   return nullptr;
 }
 
-void Canvas::ForceUpdateCanvases() { LayoutSystem::Run(); }
+void Canvas::ForceUpdateCanvases() { LayoutSystem::RunNow(); }
 
 }  // namespace engine

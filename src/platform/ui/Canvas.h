@@ -13,6 +13,7 @@
 // any other UI object. The canvas object carries a RectTransform like every
 // UI object; its rect is the whole canvas.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -31,6 +32,8 @@ class Canvas : public Component {
   int sortingOrder = 0;          // order in layer, higher in front
   float planeDistance = 100;     // world units in front of the camera
 
+  Canvas();  // hands the UI raycast to the input raycaster, which cannot see the UI
+
   [[nodiscard]] std::string sortingLayerName() const;
   void SetSortingLayerName(const std::string& name);  // unknown name: warning, "Default"
   [[nodiscard]] int sortingLayerOrDefault() const;    // sortingLayerID, or 0 when out of range
@@ -44,6 +47,10 @@ class Canvas : public Component {
   // Lays out every canvas now, so world positions of UI objects are right
   // without waiting for the end of the frame.
   static void ForceUpdateCanvases();
+
+ private:
+  mutable uint64_t rootCheckedAt_ = 0;  // StructureVersion of the last isRootCanvas walk
+  mutable bool root_ = true;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/LayoutSystem.h"
 #include "platform/ui/RectTransform.h"
 
 namespace engine {
@@ -18,8 +19,15 @@ void ContentSizeFitter::Fit() {
   }
   rt->Sync();
   // Width first: a flexible grid's height depends on how many columns fit.
-  if (horizontalFit == FitMode::PreferredSize) rt->sizeDelta_.x += grid->PreferredSize().x - rt->rect().width;
-  if (verticalFit == FitMode::PreferredSize) rt->sizeDelta_.y += grid->PreferredSize().y - rt->rect().height;
+  // Each write drops the cached rects the next line reads.
+  if (horizontalFit == FitMode::PreferredSize) {
+    rt->sizeDelta_.x += grid->PreferredSize().x - rt->rect().width;
+    LayoutSystem::MarkDirty();
+  }
+  if (verticalFit == FitMode::PreferredSize) {
+    rt->sizeDelta_.y += grid->PreferredSize().y - rt->rect().height;
+    LayoutSystem::MarkDirty();
+  }
 }
 
 }  // namespace engine

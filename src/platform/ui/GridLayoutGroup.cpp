@@ -5,6 +5,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/LayoutSystem.h"
 
 namespace engine {
 namespace {
@@ -63,6 +64,7 @@ void GridLayoutGroup::ArrangeChildren() {
     const float left = col * (cellSize.x + spacing.x), top = row * (cellSize.y + spacing.y);
     c->anchoredPosition_ = {left + cellSize.x * c->pivot_.x, -(top + cellSize.y * (1 - c->pivot_.y))};
   }
+  LayoutSystem::MarkDirty();  // the children's cached rects are out of date
 }
 
 Vector2 GridLayoutGroup::PreferredSize() const {

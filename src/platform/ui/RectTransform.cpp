@@ -1,6 +1,8 @@
 #include "platform/ui/RectTransform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/core/StructureVersion.h"
 #include "platform/physics/Geometry2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutSystem.h"
@@ -16,13 +18,25 @@ Rect CanvasRect(const Canvas& canvas) {
 
 Rect RectTransform::RectOf(const GameObject* object) {
   if (!object) return {};
-  if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return CanvasRect(*canvas);
   if (const auto* rt = object->GetComponent<RectTransform>()) return rt->rect();
+  if (const auto* canvas = object->GetComponent<Canvas>(); canvas && canvas->isRootCanvas()) return CanvasRect(*canvas);
   return {};
 }
 
+RectTransform::RectCache RectTransform::CurrentInputs() {
+  return {StructureVersion::current(), LayoutSystem::edits(), Screen::width(), Screen::height()};
+}
+
+const Canvas* RectTransform::OwnCanvas() const {
+  if (canvasLookedUp_ != StructureVersion::current()) {
+    canvas_ = gameObject()->GetComponent<Canvas>();
+    canvasLookedUp_ = StructureVersion::current();
+  }
+  return canvas_;
+}
+
 bool RectTransform::IsRootCanvas() const {
-  const auto* canvas = gameObject()->GetComponent<Canvas>();
+  const Canvas* canvas = OwnCanvas();
   return canvas && canvas->isRootCanvas();
 }
 
@@ -32,9 +46,16 @@ Vector2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-  if (IsRootCanvas()) return CanvasRect(*gameObject()->GetComponent<Canvas>());
-  const Vector2 size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
-  return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  const RectCache inputs = CurrentInputs();
+  if (inputs == rectInputs_) return rect_;
+  if (IsRootCanvas()) {
+    rect_ = CanvasRect(*OwnCanvas());
+  } else {
+    const Vector2 size = Mul(ParentSize(), anchorMax_ - anchorMin_) + sizeDelta_;
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+  }
+  rectInputs_ = inputs;
+  return rect_;
 }
 
 Vector2 RectTransform::AnchorReference() const {
@@ -88,6 +109,7 @@ void RectTransform::PlaceRootCanvas() {
 }
 
 void RectTransform::Relayout() {
+  LayoutSystem::MarkDirty();
   PlaceRootCanvas();
   ApplyPosition();
   LayoutSystem::LayoutChildren(gameObject());
@@ -101,6 +123,7 @@ void RectTransform::SetSizeDelta(Vector2 v) { Sync(); sizeDelta_ = v; Relayout()
 void RectTransform::SetAnchoredPosition(Vector2 v) {
   Sync();
   anchoredPosition_ = v;
+  LayoutSystem::MarkDirty();
   PlaceRootCanvas();
   ApplyPosition();  // children follow their parent's Transform by themselves
 }

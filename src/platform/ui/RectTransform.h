@@ -18,12 +18,14 @@
 // rect of a root canvas object is the whole canvas (Canvas::size()).
 #pragma once
 #include <array>
+#include <cstdint>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
 namespace engine {
 
+class Canvas;
 class GameObject;
 class Transform;
 
@@ -77,6 +79,20 @@ class RectTransform : public Component {
   [[nodiscard]] Vector2 ParentSize() const;
   [[nodiscard]] bool IsRootCanvas() const;
 
+  // What rect() gave, and the layout inputs it was computed from: any of
+  // them changing (the tree, an edit anywhere, the screen) recomputes it.
+  struct RectCache {
+    uint64_t structure = 0, edits = 0;
+    int screenWidth = 0, screenHeight = 0;
+    bool operator==(const RectCache&) const = default;
+  };
+  [[nodiscard]] static RectCache CurrentInputs();
+  [[nodiscard]] const Canvas* OwnCanvas() const;  // the Canvas on this object, looked up once per tree shape
+
+  mutable RectCache rectInputs_;
+  mutable Rect rect_;
+  mutable uint64_t canvasLookedUp_ = 0;
+  mutable const Canvas* canvas_ = nullptr;
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};

@@ -7,7 +7,6 @@
 #include "platform/core/Log.h"
 #include "platform/net/StoreLink.h"
 #include "platform/net/WebRequest.h"
-#include "platform/storage/DataFolder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/CrossPromo/Utils.h"
@@ -17,10 +16,6 @@
 using engine::Debug;
 
 namespace Kip::CrossPromo {
-
-void CrossPromoController::AppItem::Print() const {
-  Debug::Log("Title: " + AppTitle + ", icon url: " + IconUrl + ", id: " + Id);
-}
 
 void CrossPromoController::Awake() {
   if (AdShown || DescriptorUrl.empty()) return;
@@ -106,16 +101,7 @@ CrossPromoController::AppItem CrossPromoController::parseItem(const engine::Json
 }
 
 engine::Routine CrossPromoController::downloadImage(std::string url, bool& stored) {
-  stored = false;
-  const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
-  co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
-  if (!request->error().empty()) {
-    Debug::LogError("CrossPromo: WWW error: " + request->error());
-    co_return;
-  }
-  // Only a picture the game can show replaces the cached one.
-  if (!PromoImages::IsShowable(request->bytes(), "CrossPromo")) co_return;
-  stored = engine::DataFolder::WriteFile(Utils::kImageFileName, request->bytes());
+  return PromoImages::DownloadPicture(std::move(url), Utils::kImageFileName, "CrossPromo", stored);
 }
 
 std::function<void()> CrossPromoController::getBtnAction(const std::string& id) {

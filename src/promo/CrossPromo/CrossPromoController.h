@@ -5,7 +5,7 @@
 // so only one try runs at a time; a failed download clears it for a later
 // scene to try again, while a shown, disabled or unreadable descriptor
 // keeps it for the rest of the run.
-// Depends on WebDownloads, DataFolder, StoreLink, the JSON reader and Utils.
+// Depends on WebDownloads, StoreLink, the JSON reader, PromoImages and Utils.
 // Main thread only.
 #pragma once
 #include <functional>
@@ -15,6 +15,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/json/Json.h"
+#include "promo/PromoJson.h"
 
 namespace engine {
 class Button;
@@ -38,12 +39,7 @@ class CrossPromoController : public engine::Behaviour {
   static constexpr const char* KEY_PLAY_BTN_COLOR = "PlayBtnColor";
   static constexpr const char* KEY_TEXT_BTN_COLOR = "PlayBtnTextColor";
 
-  struct AppItem {
-    std::string AppTitle;
-    std::string IconUrl;
-    std::string Id;
-    void Print() const;  // a diagnostic; nothing calls it
-  };
+  using AppItem = PromoJson::AppItem;
 
   struct CrossPromoDescriptor {
     bool IsEnabled = false;

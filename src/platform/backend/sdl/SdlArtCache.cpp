@@ -45,7 +45,21 @@ bool IsArtName(const std::string& name) {
   return IMG_LoadSizedSVG_RW(rw, width, height);
 }
 
-[[gnu::noinline]] SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
+[[gnu::noinline]] // Every pixel fully covered; only 32-bit surfaces with an alpha channel are
+// looked at (what SDL_image and our own code make), anything else counts as
+// see-through.
+bool IsOpaque(const SDL_Surface* surface) {
+  const SDL_PixelFormat* format = surface->format;
+  if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface)) return false;
+  for (int y = 0; y < surface->h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x)
+      if ((row[x] & format->Amask) != format->Amask) return false;
+  }
+  return true;
+}
+
+SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (rw == nullptr) return nullptr;
   SDL_Surface* surface = LoadSvgSurface(rw, width, height);
@@ -67,21 +81,26 @@ void SdlArtCache::Init(SDL_Renderer* renderer, std::filesystem::path folder, int
 
 void SdlArtCache::Shutdown() {
   for (auto& [name, entry] : entries_) {
-    for (auto& [size, texture] : entry.bySize) SDL_DestroyTexture(texture);
-    if (entry.file != nullptr) SDL_DestroyTexture(entry.file);
+    for (auto& [size, texture] : entry.bySize) Destroy(texture);
+    if (entry.file != nullptr) Destroy(entry.file);
   }
   entries_.clear();
-  if (placeholder_ != nullptr) SDL_DestroyTexture(placeholder_);
+  if (placeholder_ != nullptr) Destroy(placeholder_);
   placeholder_ = nullptr;
   renderer_ = nullptr;
 }
 
 SdlArtCache::Art SdlArtCache::Get(const std::string& name, float pixelWidth, float pixelHeight) {
   Entry& entry = Load(name);
-  if (entry.file != nullptr) return {entry.file, false};
+  if (entry.file != nullptr) return {entry.file, false, opaque_.count(entry.file) != 0};
   if (entry.missing) return {placeholder_, true};
   SDL_Texture* texture = Rasterise(name, entry, pixelWidth, pixelHeight);
-  return texture != nullptr ? Art{texture, false} : Art{placeholder_, true};
+  return texture != nullptr ? Art{texture, false, opaque_.count(texture) != 0} : Art{placeholder_, true};
+}
+
+void SdlArtCache::Destroy(SDL_Texture* texture) {
+  opaque_.erase(texture);  // a later texture may get the same address
+  SDL_DestroyTexture(texture);
 }
 
 bool SdlArtCache::Prepare(const std::string& name, float pixels) { return !Get(name, pixels, pixels).placeholder; }
@@ -117,7 +136,7 @@ std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* 
   SDL_Texture* texture = MakeTexture(surface);
   if (texture == nullptr) return std::nullopt;
   Entry& entry = entries_[key];
-  if (entry.file != nullptr) SDL_DestroyTexture(entry.file);
+  if (entry.file != nullptr) Destroy(entry.file);
   entry.file = texture;
   entry.loaded = true;
   return size;
@@ -125,9 +144,23 @@ std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* 
 
 void SdlArtCache::DropRasterised() {
   for (auto& [name, entry] : entries_) {
-    for (auto& [size, texture] : entry.bySize) SDL_DestroyTexture(texture);
+    for (auto& [size, texture] : entry.bySize) Destroy(texture);
     entry.bySize.clear();
   }
+}
+
+size_t SdlArtCache::textureBytes() const {
+  const auto bytes = [](SDL_Texture* texture) {
+    int w = 0, h = 0;
+    if (texture != nullptr) SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    return static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+  };
+  size_t total = bytes(placeholder_);
+  for (const auto& [name, entry] : entries_) {
+    for (const auto& [size, texture] : entry.bySize) total += bytes(texture);
+    total += bytes(entry.file);
+  }
+  return total;
 }
 
 SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
@@ -193,6 +226,7 @@ SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float
 }
 
 SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface) {
+  const bool opaque = IsOpaque(surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture == nullptr) {
@@ -200,6 +234,7 @@ SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface) {
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  if (opaque) opaque_.insert(texture);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
 }

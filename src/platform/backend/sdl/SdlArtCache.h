@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/backend/VideoBackend.h"
 
@@ -31,6 +32,7 @@ class SdlArtCache {
   struct Art {
     SDL_Texture* texture = nullptr;  // never null once Init ran
     bool placeholder = false;
+    bool opaque = false;  // every pixel fully covered: may be copied without blending
   };
 
   SdlArtCache() = default;
@@ -48,6 +50,7 @@ class SdlArtCache {
   std::optional<PixelSize> LoadBytes(const std::string& key, std::string_view bytes);  // PNG or JPEG in memory
   void DropRasterised();  // the window changed size
   [[nodiscard]] bool IsMissing(const std::string& name);
+  [[nodiscard]] size_t textureBytes() const;  // pixels held by every texture here, 4 bytes each
 
  private:
   struct Entry {
@@ -62,6 +65,7 @@ class SdlArtCache {
   Entry& Load(const std::string& name);
   SDL_Texture* Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight);
   SDL_Texture* MakeTexture(SDL_Surface* surface);  // frees surface
+  void Destroy(SDL_Texture* texture);
   std::optional<PixelSize> Keep(const std::string& key, SDL_Surface* surface);  // the decoded picture of key; frees surface
   void MakePlaceholder();
 
@@ -70,6 +74,7 @@ class SdlArtCache {
   int maxTextureSize_ = 4096;
   std::unordered_map<std::string, Entry> entries_;
   SDL_Texture* placeholder_ = nullptr;
+  std::unordered_set<SDL_Texture*> opaque_;
 };
 
 }  // namespace engine

@@ -102,7 +102,8 @@ Vector2 SdlDrawListRenderer::OnTarget(const Placement& p, Vector2 uv) const {
 void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
   const Placement p = Place(item);
   if (p.rect.w < 0.5f || p.rect.h < 0.5f) return;
-  SDL_Texture* texture = art_->Get(item.art, p.rect.w, p.rect.h).texture;
+  const SdlArtCache::Art art = art_->Get(item.art, p.rect.w, p.rect.h);
+  SDL_Texture* texture = art.texture;
   if (texture == nullptr) return;
   if (item.fill == FillMethod::Radial360) {
     DrawFan(p, texture, item.color, item.fillFromEnd, item.fillAmount);
@@ -114,11 +115,18 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
     DrawQuad(p, shown, texture, item.color);
     return;
   }
-  Tint(texture, ToSdl(item.color));
+  const SDL_Color tint = ToSdl(item.color);
+  Tint(texture, tint);
   const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
   const SDL_FPoint centre{p.pivot.x - p.rect.x, p.pivot.y - p.rect.y};
   const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
+  // An opaque picture drawn whole, upright and unfaded (a room's background)
+  // is copied: blending it gives the same pixels for more work. Turned, its
+  // corners are see-through, so it blends as everything else does.
+  const bool copy = art.opaque && tint.a == 255 && p.degrees == 0;
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, p.degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
 void SdlDrawListRenderer::DrawSolidRect(const DrawItem& item) {

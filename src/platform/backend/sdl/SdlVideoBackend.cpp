@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 constexpr Uint32 kMinimisedWaitMs = 100;
+constexpr double kBackgroundSlice = 0.006;  // seconds: more than most pictures take to prepare
 
 bool Requested(const char* driver) {
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -127,6 +128,8 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 }
 
 void SdlVideoBackend::Close() {
+  // The memory benchmark reads this line.
+  if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
   text_.Shutdown();
   art_.Shutdown();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -145,8 +148,12 @@ float SdlVideoBackend::WaitFrame() {
   if (away_) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
   } else if (lastFrame_ != 0) {
-    const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
-    if (elapsed < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed) * 1000));
+    const auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency; };
+    // Spare time before the frame is due goes to art still to prepare, one
+    // picture at a time, while one more surely fits.
+    while (backgroundNext_ < background_.size() && elapsed() + kBackgroundSlice < framePeriod_)
+      art_.Prepare(background_[backgroundNext_++], static_cast<float>(drawable_.height) / 12.0f);
+    if (elapsed() < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed()) * 1000));
   }
   const uint64_t now = SDL_GetPerformanceCounter();
   const double seconds = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
@@ -219,10 +226,19 @@ bool SdlVideoBackend::SavePng(const CapturedImage& image, const std::filesystem:
 void SdlVideoBackend::Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) {
   // Rasterised at a typical item's size; other sizes follow when drawn.
   const float pixels = drawable_.height / 12.0f;
+  // The progress shown on the way must not wait for the display: a present
+  // that waits for vsync per step would take longer than the loading itself.
+  const bool vsync = renderer_ != nullptr && !software_ && SDL_RenderSetVSync(renderer_, 0) == 0;
   for (size_t i = 0; i < artNames.size(); ++i) {
     if (renderer_ != nullptr) art_.Prepare(artNames[i], pixels);
     if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(artNames.size()));
   }
+  if (vsync) SDL_RenderSetVSync(renderer_, 1);
+}
+
+void SdlVideoBackend::PrepareInBackground(std::vector<std::string> artNames) {
+  background_ = std::move(artNames);
+  backgroundNext_ = 0;
 }
 
 std::optional<PixelSize> SdlVideoBackend::LoadTextureFromFile(const std::string& key,

@@ -42,6 +42,7 @@ class SdlVideoBackend final : public VideoBackend {
   bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
+  void PrepareInBackground(std::vector<std::string> artNames) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
@@ -75,6 +76,8 @@ class SdlVideoBackend final : public VideoBackend {
   int sleepTimeout_ = 0;  // the Screen setting last applied
   double framePeriod_ = 1.0 / 60;
   uint64_t lastFrame_ = 0;  // performance counter at the previous WaitFrame
+  std::vector<std::string> background_;  // art still to prepare in spare frame time
+  size_t backgroundNext_ = 0;
   DrawList shown_;          // what the window shows now
   bool stale_ = true;       // the window lost what it showed (resize, expose, restore)
 };

@@ -2,10 +2,11 @@
 // (40 s): C Am F G twice, then F G Em Am, Dm G C G7, whose dominant leads
 // back into the first bar. Soft electric-piano chords, a round bass, a
 // gentle bell-flute melody, a quiet kick, snap and shaker.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Song.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 namespace {
 constexpr Bar kBars[] = {
     {"C3", "C4 E4 G4"}, {"A2", "C4 E4 A4"}, {"F2", "C4 F4 A4"}, {"G2", "B3 D4 G4"},
@@ -48,4 +49,4 @@ Wave MenuMusic() {
   return RenderSong(song);
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

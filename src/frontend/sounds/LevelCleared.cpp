@@ -1,10 +1,11 @@
 // LevelCleared: a short happy fanfare: C-E-G climbing to a held C major
 // chord in a soft brass-like voice (harmonics falling off as 1/n, a slow
 // swell), with a bell on top of the last chord for sparkle.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave LevelCleared() {
   static constexpr Partial kBrass[] = {{1, 1, 0}, {2, 0.5f, 0.8f}, {3, 0.33f, 0.5f}, {4, 0.2f, 0.4f}, {5, 0.12f, 0.3f}, {6, 0.06f, 0.2f}};
@@ -29,4 +30,4 @@ Wave LevelCleared() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

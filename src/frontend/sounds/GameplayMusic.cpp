@@ -3,10 +3,11 @@
 // the first bar. Plucked keys on the off-beats, a walking octave bass, a
 // mallet melody, a light kick, snap and eighth-note hats; soft enough to
 // play under a five-minute level without wearing.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Song.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 namespace {
 constexpr Bar kBars[] = {
     {"G2", "G3 B3 D4"}, {"D3", "F#3 A3 D4"}, {"E3", "G3 B3 E4"}, {"C3", "G3 C4 E4"},
@@ -55,4 +56,4 @@ Wave GameplayMusic() {
   return RenderSong(song);
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

@@ -1,4 +1,4 @@
-#include "frontend/MainCameraObject.h"
+#include "state/MainCameraObject.h"
 
 #include "platform/render/Camera.h"
 

@@ -1,10 +1,11 @@
 // TaskCompleted: a bright chime: a quick rising G-C-E arpeggio of struck
 // bells (glockenspiel-like overtones at 2.76 and 5.4 times the note), each
 // left to ring out.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave TaskCompleted() {
   static constexpr Partial kBell[] = {{1, 1, 0}, {2.76f, 0.3f, 0.12f}, {5.4f, 0.12f, 0.05f}, {2, 0.12f, 0.3f}};
@@ -25,4 +26,4 @@ Wave TaskCompleted() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

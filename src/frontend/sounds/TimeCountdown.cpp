@@ -1,10 +1,11 @@
 // TimeCountdown: the tick of the last ten seconds: a short woodblock (a high
 // tone with an inharmonic overtone that dies almost at once). Short enough
 // that ten in a row never overlap.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave TimeCountdown() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2.76f, 0.35f, 0.006f}, {0.5f, 0.3f, 0.03f}};
@@ -20,4 +21,4 @@ Wave TimeCountdown() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

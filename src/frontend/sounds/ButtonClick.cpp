@@ -1,9 +1,10 @@
 // ButtonClick: a soft wooden "tock": a sine that falls a fifth in 30 ms,
 // with a faint octave for body. Over in under a tenth of a second.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave ButtonClick() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.25f, 0.01f}};
@@ -21,4 +22,4 @@ Wave ButtonClick() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

@@ -1,9 +1,10 @@
 // LevelFailed: a gentle descending phrase, G-F-E settling on a long D, in a
 // soft flute-like voice over a quiet low fifth: "never mind", not a jeer.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave LevelFailed() {
   static constexpr Partial kFlute[] = {{1, 1, 0}, {2, 0.18f, 0}, {3, 0.08f, 0}};
@@ -22,4 +23,4 @@ Wave LevelFailed() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

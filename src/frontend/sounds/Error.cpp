@@ -1,10 +1,11 @@
 // Error: a wrong move: two soft low pulses, the second lower ("uh-uh").
 // Only odd overtones up to the seventh and a slightly detuned twin voice:
 // a buzz you notice, warm rather than harsh.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave Error() {
   static constexpr Partial kBuzz[] = {{1, 1, 0}, {3, 0.22f, 0}, {5, 0.08f, 0}, {7, 0.03f, 0}, {1.006f, 0.6f, 0}};
@@ -29,4 +30,4 @@ Wave Error() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

@@ -4,12 +4,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Filters.h"
 #include "platform/audio/synth/Noise.h"
-#include "platform/audio/synth/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave Popup() {
   constexpr double kLength = 0.32;
@@ -34,4 +35,4 @@ Wave Popup() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

@@ -1,9 +1,10 @@
 // ToolClick: picking something up: a round "bloop" that rises instead of
 // falling, lower and longer than the button click so the two never blur.
-#include "platform/audio/synth/Recipes.h"
+#include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
-namespace engine::synth {
+namespace sounds {
+using namespace engine::synth;
 
 Wave ToolClick() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.15f, 0.03f}, {3, 0.05f, 0.02f}};
@@ -21,4 +22,4 @@ Wave ToolClick() {
   return wave;
 }
 
-}  // namespace engine::synth
+}  // namespace sounds

@@ -1,0 +1,67 @@
+# The include check against a small made-up tree: each case adds one file to
+# it and expects the check to pass, or to refuse with the message given.
+#   cmake -DSR_SCRATCH=<empty folder> -P CheckIncludesRefusals.cmake
+cmake_minimum_required(VERSION 3.22)
+set(_check ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckIncludes.cmake)
+
+set(_table [[
+package sdl     SDL2/ SDL.h
+layer engine/core
+layer engine/sdl      engine/core | sdl
+layer game            engine/core
+layer app             game engine/sdl
+]])
+
+# name | file | its text | what the check says (empty: it passes)
+set(_cases
+  "backend header in game|src/game/Glow.cpp|#include <SDL2/SDL.h>|game may not include <SDL2/SDL.h>: sdl headers belong to engine/sdl"
+  "game header in engine|src/engine/core/World.cpp|#include \"game/RoomScene.h\"|engine/core may not include \"game/RoomScene.h\": game is not below engine/core"
+  "header of no file|src/game/Item.cpp|#include \"game/Missing.h\"|includes \"game/Missing.h\", which is no file of the project"
+  "folder without a layer|src/loose/Thing.cpp|#include <vector>|src/loose/Thing.cpp: no layer of src/layers.txt holds this folder"
+  "wrapped header above its wrapper|src/app/Main.cpp|#include <SDL.h>|app may not include <SDL.h>: sdl headers belong to engine/sdl"
+  "layer two below|src/app/Main.cpp|#include \"engine/core/World.h\"|"
+  "wrapper with its header|src/engine/sdl/Window.cpp|#include <SDL2/SDL.h>|"
+  "header beside the file|src/game/Item.cpp|#include \"RoomScene.h\"|"
+  "system header anywhere|src/engine/core/World.cpp|#include <vector>|")
+
+set(_failures 0)
+set(_n 0)
+foreach(_case IN LISTS _cases)
+  string(REPLACE "|" ";" _fields "${_case}")
+  list(GET _fields 0 _name)
+  list(GET _fields 1 _file)
+  list(GET _fields 2 _text)
+  list(LENGTH _fields _count)
+  set(_expected "")
+  if(_count GREATER 3)
+    list(GET _fields 3 _expected)
+  endif()
+
+  math(EXPR _n "${_n} + 1")
+  set(_tree ${SR_SCRATCH}/${_n})
+  file(REMOVE_RECURSE ${_tree})
+  file(WRITE ${_tree}/src/layers.txt "${_table}")
+  file(WRITE ${_tree}/src/engine/core/World.h "#pragma once\n")
+  file(WRITE ${_tree}/src/game/RoomScene.h "#pragma once\n#include \"engine/core/World.h\"\n")
+  file(WRITE ${_tree}/${_file} "// ${_name}\n${_text}\n")
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSR_ROOT=${_tree} -P ${_check}
+                  RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
+
+  if(_expected STREQUAL "")
+    if(NOT _result EQUAL 0)
+      message(NOTICE "FAIL ${_name}: refused, expected to pass:\n${_out}")
+      math(EXPR _failures "${_failures} + 1")
+    endif()
+  else()
+    string(FIND "${_out}" "${_expected}" _at)
+    if(_result EQUAL 0 OR _at LESS 0)
+      message(NOTICE "FAIL ${_name}: expected a refusal saying\n  ${_expected}\ngot (exit ${_result}):\n${_out}")
+      math(EXPR _failures "${_failures} + 1")
+    endif()
+  endif()
+endforeach()
+
+if(_failures GREATER 0)
+  message(FATAL_ERROR "${_failures} of ${_n} include check cases failed")
+endif()
+message(STATUS "${_n} include check cases passed")
