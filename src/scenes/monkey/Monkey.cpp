@@ -254,10 +254,14 @@ void Monkey::Look() {
     }
     rewards_ += std::max(0, v.rewardsGranted - last.rewardsGranted);
   }
+  // A way out may lie in a pop-up opened over this one (more apps over the
+  // level's end): any button of the scene's pop-ups that takes a touch.
   v.popUpHasWayOut = false;
-  if (popUp)
+  const engine::Transform* popUps = popUp ? popUp->transform()->parent() : nullptr;
+  if (!popUps && popUp) popUps = popUp->transform();
+  if (popUps)
     engine::World::Current().ForEachObject([&](GameObject* object) {
-      if (!v.popUpHasWayOut && LiveButton(object) && object->transform()->IsChildOf(popUp->transform()))
+      if (!v.popUpHasWayOut && LiveButton(object) && object->transform()->IsChildOf(popUps))
         v.popUpHasWayOut = TakesTouch(object);
     }, false);
 }
