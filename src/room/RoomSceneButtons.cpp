@@ -25,6 +25,7 @@ namespace {
 constexpr float kMenuStepSeconds = 0.5f;
 constexpr float kMenuAutoHideSeconds = 5.0f;
 constexpr float kPauseReleaseSeconds = 0.7f;
+constexpr const char* kCloseMoreAppsEntry = "btnCloseMoreAppsClick";
 
 }  // namespace
 
@@ -126,10 +127,15 @@ void RoomScene::btnMoreAppsClick() {
   PauseLevel();
   PlayClick();
   ShowPopUp(PopUpCrossPromotion);
-  EscapeButtonManager::AddEscapeButonFunction("btnCloseMoreAppsClick", "");
+  EscapeButtonManager::AddEscapeButonFunction(kCloseMoreAppsEntry, "");
 }
 
+// The back key's entry for the pop-up goes when its button closes it; one
+// left behind would arrive with the pop-up shut and release a later pause.
 void RoomScene::btnCloseMoreAppsClick() {
+  if (!PopUpCrossPromotion || !PopUpCrossPromotion->activeSelf()) return;
+  auto& backKey = EscapeButtonManager::EscapeButonFunctionStack;
+  if (!backKey.empty() && backKey.top() == kCloseMoreAppsEntry) backKey.pop();
   StartCoroutine("DelayPause", DelayPause());
   PlayClick();
   ClosePopUp(PopUpCrossPromotion);

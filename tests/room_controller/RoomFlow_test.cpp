@@ -8,6 +8,7 @@
 #include <string>
 
 #include "RoomFixture.h"
+#include "frontend/EscapeButtonManager.h"
 #include "platform/core/SceneManager.h"
 
 using namespace room_test;
@@ -96,6 +97,28 @@ TEST_F(RoomFlow, APauseOutlastsTheReleasesOfAnEarlierOne) {
   EXPECT_TRUE(RoomScene::bPause);
   EXPECT_EQ(GameData::TimeLeft, paused);  // the clock stands still under the pop-up
   EXPECT_LE(paused, clock);
+}
+
+// More apps closed by its button takes its back-key entry with it: the back
+// key pauses again, and a late close message finds nothing to release.
+TEST_F(RoomFlow, MoreAppsClosedByItsButtonLeavesTheBackKeyToThePause) {
+  BuildAndPlay();
+  auto& backKey = EscapeButtonManager::EscapeButonFunctionStack;
+  backKey = {};
+  EscapeButtonManager::AddEscapeButonFunction("btnPauseClick");
+  scene->btnMoreAppsClick();
+  ASSERT_EQ(backKey.top(), "btnCloseMoreAppsClick");
+  scene->btnCloseMoreAppsClick();
+  EXPECT_EQ(backKey.top(), "btnPauseClick");
+  RunFor(1.0f);
+  ASSERT_FALSE(RoomScene::bPause);
+
+  scene->btnPauseClick();
+  scene->btnCloseMoreAppsClick();
+  RunFor(1.5f);
+  EXPECT_TRUE(RoomScene::bPause);
+  EXPECT_TRUE(Open(scene->PopUpPause));
+  EXPECT_NE(backKey.top(), "btnCloseMoreAppsClick");
 }
 
 TEST_F(RoomFlow, PauseIsRefusedWhileTheLevelCannotStop) {
