@@ -36,6 +36,12 @@ namespace {
 // with few planned moves levels run out of time, with many they are cleared.
 constexpr float kPlannedShares[] = {0.05f, 0.15f, 0.3f};
 constexpr int kPlannedDragFrames = 16;
+// Random touches leave most levels (home, replay) long before their time is
+// up; a patient run mostly waits while a level runs, so its clock runs out
+// and the extra-time offer and the lost level come up too.
+constexpr float kPatientRunShare = 0.3f;
+constexpr float kPatientWaitShare = 0.8f;
+constexpr int kPatientWaitFrames = 240;
 
 bool Active(const std::string& path) { return GameObject::Find(path) != nullptr; }
 
@@ -96,6 +102,7 @@ void Monkey::Awake() {
 }
 
 void Monkey::Start() {
+  patient_ = engine::Random::Value() < kPatientRunShare;
   plannedShare_ = kPlannedShares[engine::Random::Range(0, static_cast<int>(std::size(kPlannedShares)))];
   StartCoroutine("Play", Play());
 }
@@ -110,6 +117,10 @@ engine::Routine Monkey::Play() {
     MonkeyEvent event = PickEvent(targets_, engine::Screen::width(), engine::Screen::height());
     if (engine::Random::Value() < plannedShare_)
       if (std::optional<MonkeyEvent> planned = PlannedMove()) event = *planned;
+    if (patient_ && LevelRunning() && engine::Random::Value() < kPatientWaitShare) {
+      event = MonkeyEvent{};
+      event.frames = kPatientWaitFrames;
+    }
     played_.push_back(Describe(event));
     engine::Debug::Log("Monkey: event " + std::to_string(eventNo_) + ": " + played_.back());
     co_await Perform(event);
@@ -125,9 +136,12 @@ engine::Routine Monkey::Play() {
   engine::QuitRequest::Request(0);
 }
 
+bool Monkey::LevelRunning() const {
+  return view_.inLevel && !view_.levelPaused && !view_.levelOver && MenuManager::activeMenu.empty() && !Blocked();
+}
+
 std::optional<MonkeyEvent> Monkey::PlannedMove() {
-  if (!view_.inLevel || view_.levelPaused || view_.levelOver || !MenuManager::activeMenu.empty() || Blocked())
-    return std::nullopt;
+  if (!LevelRunning()) return std::nullopt;
   if (!planner_ || plannerLoad_ != roomLoads_) {
     planner_ = std::make_unique<BotPlanner>();
     plannerLoad_ = roomLoads_;

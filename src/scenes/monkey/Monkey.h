@@ -48,7 +48,8 @@ class Monkey : public engine::Behaviour {
 
  private:
   engine::Routine Play();
-  [[nodiscard]] std::optional<MonkeyEvent> PlannedMove();  // a move that gets the level on, if one shows
+  [[nodiscard]] std::optional<MonkeyEvent> PlannedMove();
+  [[nodiscard]] bool LevelRunning() const;  // the level's clock runs and nothing covers it  // a move that gets the level on, if one shows
   engine::Routine Perform(MonkeyEvent event);  // by value: it outlives the call
   void Look();                                 // the frame's view and touch targets
   void Fail(const std::string& broken);
@@ -63,6 +64,7 @@ class Monkey : public engine::Behaviour {
   std::unique_ptr<BotPlanner> planner_;        // of the current room load
   int plannerLoad_ = -1;
   float plannedShare_ = 0;
+  bool patient_ = false;
   GameView view_;
   int roomLoads_ = 0;
   int sceneLoadedCallback_ = 0;
