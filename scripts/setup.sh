@@ -12,6 +12,9 @@ packages=(
   xvfb xauth xdotool fonts-comfortaa openssl
 )
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+# SR_EXTRA_PACKAGES: what one build folder alone needs (the fuzz build's clang).
+# shellcheck disable=SC2206
+packages+=(${SR_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do
@@ -35,7 +38,7 @@ fi
 
 build_dir=${SR_BUILD_DIR:-build}
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  # SR_CMAKE_ARGS: extra configure options for a build folder of its own (the sanitizer build).
+  # SR_CMAKE_ARGS: extra configure options for a build folder of its own (the sanitizer and fuzz builds).
   # shellcheck disable=SC2086
   cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${SR_CMAKE_ARGS:-}
 fi

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
-#   scripts/test.sh [--sanitize] [ctest arguments...]
+#   scripts/test.sh [--sanitize | --fuzz] [ctest arguments...]
 # --sanitize builds into build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there; leaks inside
 # system libraries are suppressed by tests/sanitizer/lsan.supp, a leak in our
 # own code fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# --fuzz runs every fuzz target for a few seconds (scripts/fuzz.sh).
+if [ "${1:-}" = "--fuzz" ]; then
+  shift
+  exec scripts/fuzz.sh --ctest "$@"
+fi
 
 if [ "${1:-}" = "--sanitize" ]; then
   shift

@@ -33,9 +33,11 @@
 // Items that the catalogue always shows turned (a fixed start or end angle
 // such as 90) are drawn turned back here, so the player sees them upright.
 //
-// Limits: every picture is 32 x 32 units. Transforms and tints are baked into
-// plain group transforms and colours, never filters, because the engine's
-// rasteriser has no filters, masks, clip paths or <use>. Colours must be hex.
+// Limits: every picture is 32 x 32 units; entries nest at most 32 deep
+// (overlays and "art" references together). Transforms and tints are baked
+// into plain group transforms and colours, never filters, because the
+// engine's rasteriser has no filters, masks, clip paths or <use>. Colours
+// must be hex.
 
 import fs from 'node:fs';
 import path from 'node:path';
@@ -43,13 +45,15 @@ import { fileURLToPath } from 'node:url';
 
 const SIZE = 32;
 const SOURCE_KEYS = ['icon', 'svg', 'art'];
+const MAX_NESTING = 32;  // entries inside entries, through overlays and "art"
+const MAX_NUMBER = 1e6;  // largest rotation, scale or offset
 const KNOWN_KEYS = new Set([...SOURCE_KEYS, 'tint', 'tintOnly', 'tintAmount', 'overlay', 'rotate', 'flipX', 'flipY',
   'scale', 'scaleX', 'scaleY', 'offset']);
 // What the rasteriser draws; anything else would silently vanish in the game.
 const DRAWABLE = new Set(['svg', 'g', 'defs', 'path', 'rect', 'circle', 'ellipse', 'line', 'polyline',
   'polygon', 'linearGradient', 'radialGradient', 'stop', 'title', 'desc']);
 
-class ArtError extends Error {}
+export class ArtError extends Error {}
 
 function parseArgs(argv) {
   const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -69,22 +73,6 @@ function parseArgs(argv) {
   if (!args.out) throw new ArtError('usage: extract_art.mjs --out DIR [--manifest FILE] [--icons FILE] [--stamp FILE]');
   return args;
 }
-
-function readJson(file, what) {
-  let text;
-  try {
-    text = fs.readFileSync(file, 'utf8');
-  } catch {
-    const hint = what === 'icon set' ? ' (run "npm ci" in the repository, or scripts/setup.sh)' : '';
-    throw new ArtError(`cannot read the ${what} ${file}${hint}`);
-  }
-  try {
-    return JSON.parse(text);
-  } catch (e) {
-    throw new ArtError(`the ${what} ${file} is not valid JSON: ${e.message}`);
-  }
-}
-
 
 function hexToRgb(hex) {
   let h = hex.slice(1);
@@ -175,12 +163,17 @@ function group(transform, inner) {
   return transform ? `<g transform="${transform}">${inner}</g>` : inner;
 }
 
+// Own properties only: an icon named "valueOf" or "__proto__" is no icon.
+function own(table, key) {
+  return table && Object.hasOwn(table, key) ? table[key] : undefined;
+}
+
 function iconMarkup(set, name) {
-  let icon = set.icons[name];
+  let icon = own(set.icons, name);
   let hFlip = false;
-  if (!icon && set.aliases && set.aliases[name]) {
-    const alias = set.aliases[name];
-    icon = set.icons[alias.parent];
+  const alias = own(set.aliases, name);
+  if (!icon && alias) {
+    icon = own(set.icons, alias.parent);
     hFlip = Boolean(alias.hFlip);
   }
   if (!icon) throw new ArtError(`icon "${name}" is not in the icon set`);
@@ -223,6 +216,12 @@ function entryTransform(entry) {
 }
 
 
+// Beyond this a value means nothing on a 32-unit picture, and num() would
+// write a huge one as "Infinity", which no SVG reader takes.
+function isSaneNumber(v) {
+  return Number.isFinite(v) && Math.abs(v) <= MAX_NUMBER;
+}
+
 function checkEntry(entry, where) {
   if (typeof entry !== 'object' || entry === null || Array.isArray(entry)) {
     throw new ArtError(`${where}: an entry must be an object`);
@@ -234,13 +233,13 @@ function checkEntry(entry, where) {
   if (sources.length !== 1) throw new ArtError(`${where}: needs exactly one of "icon", "svg", "art"`);
   if (typeof entry[sources[0]] !== 'string') throw new ArtError(`${where}: "${sources[0]}" must be a string`);
   for (const key of ['rotate', 'scale', 'scaleX', 'scaleY', 'tintAmount']) {
-    if (key in entry && !Number.isFinite(entry[key])) throw new ArtError(`${where}: "${key}" must be a number`);
+    if (key in entry && !isSaneNumber(entry[key])) throw new ArtError(`${where}: "${key}" must be a number within ±${MAX_NUMBER}`);
   }
   for (const key of ['flipX', 'flipY']) {
     if (key in entry && typeof entry[key] !== 'boolean') throw new ArtError(`${where}: "${key}" must be true or false`);
   }
-  if ('offset' in entry && !(Array.isArray(entry.offset) && entry.offset.length === 2 && entry.offset.every(Number.isFinite))) {
-    throw new ArtError(`${where}: "offset" must be [dx, dy]`);
+  if ('offset' in entry && !(Array.isArray(entry.offset) && entry.offset.length === 2 && entry.offset.every(isSaneNumber))) {
+    throw new ArtError(`${where}: "offset" must be [dx, dy] within ±${MAX_NUMBER}`);
   }
   if ('tint' in entry && !/^#[0-9a-fA-F]{6}$/.test(entry.tint)) throw new ArtError(`${where}: "tint" must be "#rrggbb"`);
   if ('tintAmount' in entry && (entry.tintAmount < 0 || entry.tintAmount > 1)) {
@@ -266,6 +265,7 @@ class Painter {
     this.set = set;
     this.baseDir = baseDir;
     this.active = [];
+    this.depth = 0;
   }
 
   named(name) {
@@ -280,6 +280,18 @@ class Painter {
   }
 
   entry(entry, where) {
+    // Overlays and art references nest by recursion; a chain thousands deep
+    // would end in a stack overflow instead of a line saying what is wrong.
+    if (this.depth >= MAX_NESTING) throw new ArtError(`${where}: overlays and art references nest deeper than ${MAX_NESTING}`);
+    ++this.depth;
+    try {
+      return this.paint(entry, where);
+    } finally {
+      --this.depth;
+    }
+  }
+
+  paint(entry, where) {
     checkEntry(entry, where);
     let source;
     if ('icon' in entry) source = isolateIds(iconMarkup(this.set, entry.icon));
@@ -314,16 +326,20 @@ function removeStale(dir, prefix, pictures) {
   }
 }
 
-function main() {
-  const args = parseArgs(process.argv.slice(2));
-  const manifest = readJson(args.manifest, 'art manifest');
-  if (typeof manifest !== 'object' || manifest === null || Array.isArray(manifest)) {
-    throw new ArtError(`${args.manifest} must hold one object from art name to entry`);
+// Paints every name of a manifest's text with the icon set: the pictures by
+// art name, or an ArtError naming every problem. Reads the manifest's own SVG
+// files relative to baseDir and writes nothing, so the fuzzer can call it.
+export function paintManifest(manifestText, set, baseDir, where = 'the art manifest') {
+  let manifest;
+  try {
+    manifest = JSON.parse(manifestText);
+  } catch (e) {
+    throw new ArtError(`${where} is not valid JSON: ${e.message}`);
   }
-  const set = readJson(args.icons, 'icon set');
-  if (typeof set.icons !== 'object') throw new ArtError(`${args.icons} is not an icon set (no "icons")`);
-
-  const painter = new Painter(manifest, set, path.dirname(args.manifest));
+  if (typeof manifest !== 'object' || manifest === null || Array.isArray(manifest)) {
+    throw new ArtError(`${where} must hold one object from art name to entry`);
+  }
+  const painter = new Painter(manifest, set, baseDir);
   const problems = [];
   const pictures = new Map();
   for (const name of Object.keys(manifest)) {
@@ -342,6 +358,35 @@ function main() {
     }
   }
   if (problems.length) throw new ArtError(problems.join('\n'));
+  return pictures;
+}
+
+function readText(file, what) {
+  try {
+    return fs.readFileSync(file, 'utf8');
+  } catch {
+    const hint = what === 'icon set' ? ' (run "npm ci" in the repository, or scripts/setup.sh)' : '';
+    throw new ArtError(`cannot read the ${what} ${file}${hint}`);
+  }
+}
+
+export function readIconSet(file) {
+  const text = readText(file, 'icon set');
+  let set;
+  try {
+    set = JSON.parse(text);
+  } catch (e) {
+    throw new ArtError(`the icon set ${file} is not valid JSON: ${e.message}`);
+  }
+  if (typeof set?.icons !== 'object' || set.icons === null) throw new ArtError(`${file} is not an icon set (no "icons")`);
+  return set;
+}
+
+function main() {
+  const args = parseArgs(process.argv.slice(2));
+  const manifestText = readText(args.manifest, 'art manifest');
+  const set = readIconSet(args.icons);
+  const pictures = paintManifest(manifestText, set, path.dirname(args.manifest), `the art manifest ${args.manifest}`);
 
   fs.mkdirSync(args.out, { recursive: true });
   removeStale(args.out, '', pictures);
@@ -354,10 +399,13 @@ function main() {
   console.log(`extract_art: ${pictures.size} pictures in ${args.out}`);
 }
 
-try {
-  main();
-} catch (e) {
-  if (!(e instanceof ArtError)) throw e;
-  for (const line of e.message.split('\n')) console.error(`extract_art: error: ${line}`);
-  process.exit(1);
+// Run as a program, not when the fuzzer imports the reader.
+if (process.argv[1] && path.resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
+  try {
+    main();
+  } catch (e) {
+    if (!(e instanceof ArtError)) throw e;
+    for (const line of e.message.split('\n')) console.error(`extract_art: error: ${line}`);
+    process.exit(1);
+  }
 }

@@ -1,5 +1,6 @@
 #include "frontend/RateSchedule.h"
 
+#include <limits>
 #include <string>
 
 #include "frontend/Rate.h"
@@ -9,7 +10,10 @@
 using engine::Settings;
 
 int RateSchedule::RecordStart() {
-  const int count = Settings::HasKey(Rate::kStartsKey) ? Settings::GetInt(Rate::kStartsKey) + 1 : 1;
+  // The store may hold any int; the largest one stays where it is rather
+  // than overflow (the prompt that is due then resets it).
+  const int stored = Settings::HasKey(Rate::kStartsKey) ? Settings::GetInt(Rate::kStartsKey) : 0;
+  const int count = stored < std::numeric_limits<int>::max() ? stored + 1 : stored;
   Settings::SetInt(Rate::kStartsKey, count);
   return count;
 }

@@ -1,5 +1,6 @@
 #include "promo/PromoJson.h"
 
+#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -26,12 +27,13 @@ std::string TextOf(const engine::JsonNode& node) {
 }
 
 std::optional<int> IntOf(const std::string& text) {
-  if (text.empty()) return std::nullopt;
+  // strtol would skip any leading white space ("\r40" read as 40); a number
+  // starts with its sign or first digit.
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0])) != 0) return std::nullopt;
   errno = 0;
   char* end = nullptr;
   const long value = std::strtol(text.c_str(), &end, 10);
   if (errno != 0 || end != text.c_str() + text.size() || value < INT_MIN || value > INT_MAX) return std::nullopt;
-  if (text[0] == ' ' || text[0] == '\t') return std::nullopt;
   return static_cast<int>(value);
 }
 

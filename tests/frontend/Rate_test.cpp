@@ -2,6 +2,7 @@
 // and No thanks through the real input in a small home scene.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,13 @@ TEST_F(RateScheduleTest, ThePromptComesEverySixthStartUntilItIsAnswered) {
   EXPECT_EQ(Settings::GetInt("appStartedNumber"), 8);  // still counted after the answer
   Settings::DeleteAll();
   EXPECT_EQ(PromptedStarts(30, 6), (std::vector<int>{6}));
+}
+
+TEST_F(RateScheduleTest, AStartCountedOnTheLargestStoredCountStaysThere) {
+  Settings::SetInt("appStartedNumber", std::numeric_limits<int>::max());
+  EXPECT_EQ(RateSchedule::RecordStart(), std::numeric_limits<int>::max());
+  EXPECT_TRUE(RateSchedule::IsDueAtHomeStart());
+  EXPECT_EQ(Settings::GetInt("appStartedNumber", -1), 0);
 }
 
 TEST_F(RateScheduleTest, TheCheckReadsTheStoredKeysAndResetsTheCounterWhenDue) {

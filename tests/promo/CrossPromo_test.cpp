@@ -51,6 +51,8 @@ TEST(HexStrToColor, ReadsSixOrEightDigitsWithOrWithoutAPrefix) {
       {"#GG0000", false, {}},
       {"#FF0000ZZ", false, {}},
       {"zz00zz", false, {}},
+      {"00xxff0000", false, {}},  // removing one prefix leaves another: it stays
+      {"0x0xx#ff0000", false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -62,6 +64,14 @@ TEST(HexStrToColor, ReadsSixOrEightDigitsWithOrWithoutAPrefix) {
     EXPECT_FLOAT_EQ(color->b, c.color.b);
     EXPECT_FLOAT_EQ(color->a, c.color.a);
   }
+}
+
+TEST(HexStrToColor, ReadsAColourBehindAHundredThousandPrefixes) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += i % 2 == 0 ? "0x" : "#";
+  const std::optional<engine::Color> color = Utils::HexStrToColor(text + "ff8000");
+  ASSERT_TRUE(color.has_value());
+  EXPECT_FLOAT_EQ(color->g, 128 / 255.0f);
 }
 
 TEST_F(CrossPromoTest, ShowsTheDownloadedPictureInTheDescriptorsColoursOncePerRun) {

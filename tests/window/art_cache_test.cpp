@@ -42,6 +42,9 @@ TEST(SvgSize, ReadsWidthHeightAndViewBox) {
       {Svg("width=\"100\""), std::nullopt},
       {Svg("viewBox=\"0 0 0 10\""), std::nullopt},
       {Svg("width=\"ten\" height=\"5\""), std::nullopt},
+      // A side from an extreme viewBox aspect: infinite, or too small to be above 0.
+      {Svg("width=\"280\" viewBox=\"0 0 801e-320 40\" height=\"0%\""), std::nullopt},
+      {Svg("height=\"1\" viewBox=\"0 0 1e-300 1e300\""), std::nullopt},
       {"<svgx width=\"5\" height=\"5\"></svgx>", std::nullopt},
       {"<svg width=\"5\" height=\"5\"", std::nullopt},  // cut off inside the tag
       {"not a picture", std::nullopt},
@@ -90,6 +93,43 @@ class ArtCacheTest : public ::testing::Test {
   SDL_Renderer* renderer = nullptr;
   SdlArtCache cache;
 };
+
+// Picture bytes as a download brings them. The broken one, found by the
+// fuzzer, claims a 217164-byte chunk in an 83-byte file, on which SDL_image's
+// reader used to loop for ever.
+TEST_F(ArtCacheTest, PictureBytesDecodeUnlessTheirChunksRunPastTheEnd) {
+  // A 2 x 1 picture: signature, IHDR, IDAT, IEND.
+  const std::string good(
+      "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02"
+      "\x00\x00\x00\x01\x08\x06\x00\x00\x00\xf4\x22\x7f\x8a\x00\x00\x00\x0e\x49\x44\x41"
+      "\x54\x78\x9c\x63\xf8\xcf\xc0\xf0\x1f\x04\x01\x10\xf8\x03\xfd\x4e\x95\xc1\x6f\x00"
+      "\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+      71);
+  const auto size = cache.LoadBytes("good", good);
+  ASSERT_TRUE(size.has_value());
+  EXPECT_EQ(size->width, 2);
+  EXPECT_EQ(size->height, 1);
+
+  const std::string header = good.substr(0, 33);
+  const std::string broken = header + std::string("\x00\x03PLgAMA\x00\x9c\xf9\xa5", 12) + good.substr(33);
+  for (const std::string& bytes : {broken, good.substr(0, good.size() - 12), good.substr(0, good.size() - 3)}) {
+    Debug::ClearLines();
+    EXPECT_FALSE(cache.LoadBytes("broken", bytes).has_value());
+    EXPECT_TRUE(Debug::Contains("its PNG chunks run past its end", LogLevel::Warning));
+  }
+}
+
+// Downloaded bytes reach only the decoder their signature names: an SVG, or
+// an SVG behind a JPEG's first two bytes (which the guessing loader used to
+// hand to its SVG decoder), is no picture.
+TEST_F(ArtCacheTest, PictureBytesReachOnlyThePngOrJpegDecoder) {
+  const std::string svg = Svg("width=\"4\" height=\"4\"");
+  for (const std::string& bytes : {svg, std::string("\xFF\xD8") + svg}) {
+    Debug::ClearLines();
+    EXPECT_FALSE(cache.LoadBytes("promo", bytes).has_value());
+    EXPECT_TRUE(Debug::Contains("cannot decode the picture for 'promo'", LogLevel::Warning));
+  }
+}
 
 // Drawn at those sizes these would take gigabytes or crash the rasteriser.
 TEST_F(ArtCacheTest, ArtDeclaringAHugeSizeIsAPlaceholderWithAWarning) {

@@ -1,6 +1,7 @@
 #include "promo/CrossPromo/Utils.h"
 
 #include <cctype>
+#include <utility>
 
 #include "platform/storage/DataFolder.h"
 #include "promo/PromoImages.h"
@@ -8,8 +9,20 @@
 namespace Kip::CrossPromo {
 namespace {
 
+// Every occurrence, left to right, in one pass: erasing them one by one
+// moved the rest of the text each time, and a downloaded colour text of a
+// hundred thousand prefixes then held the game for seconds.
 void RemoveAll(std::string& text, const std::string& part) {
-  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at)) text.erase(at, part.size());
+  std::string kept;
+  kept.reserve(text.size());
+  for (size_t at = 0; at < text.size();) {
+    if (text.compare(at, part.size(), part) == 0) {
+      at += part.size();
+    } else {
+      kept += text[at++];
+    }
+  }
+  text = std::move(kept);
 }
 
 std::optional<int> HexByte(const std::string& text, size_t at) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
+#include "platform/backend/sdl/PngChunks.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"
@@ -122,8 +123,27 @@ std::optional<PixelSize> SdlArtCache::LoadFile(const std::string& key, const std
 
 std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::string_view bytes) {
   if (renderer_ == nullptr) return std::nullopt;
+  // A PNG cut short or with a chunk longer than the file would hang the
+  // decoder (see PngChunks); a JPEG reader stops at the end by itself.
+  if (bytes.substr(0, 4) == "\x89PNG" && !PngChunksFit(bytes)) {
+    Debug::LogWarning("Video: cannot decode the picture for '" + key + "': its PNG chunks run past its end");
+    return std::nullopt;
+  }
+  // Only the decoder the signature names runs: guessing the format would let
+  // a downloaded "picture" reach every decoder the library has (the SVG one
+  // among them) whenever its own reader refuses it.
+  const bool png = bytes.substr(0, 4) == "\x89PNG";
+  const bool jpeg = bytes.substr(0, 2) == "\xFF\xD8";
+  if (!png && !jpeg) {
+    Debug::LogWarning("Video: cannot decode the picture for '" + key + "': it is neither PNG nor JPEG");
+    return std::nullopt;
+  }
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* surface = stream != nullptr ? IMG_Load_RW(stream, 1) : nullptr;
+  SDL_Surface* surface = nullptr;
+  if (stream != nullptr) {
+    surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
+    SDL_RWclose(stream);
+  }
   if (surface == nullptr) {
     Debug::LogWarning("Video: cannot decode the picture for '" + key + "': " + IMG_GetError());
     return std::nullopt;

@@ -105,6 +105,8 @@ std::optional<SvgSize> ViewBox(std::string_view text) {
   return SvgSize{box[2], box[3]};
 }
 
+bool Usable(double side) { return std::isfinite(side) && side > 0; }
+
 }  // namespace
 
 std::optional<SvgSize> ReadSvgSize(std::string_view svg) {
@@ -116,10 +118,14 @@ std::optional<SvgSize> ReadSvgSize(std::string_view svg) {
   if (width) w = Length(*width);
   if (height) h = Length(*height);
   if (viewBox) box = ViewBox(*viewBox);
-  if (w && h) return SvgSize{*w, *h};
-  if (w && box) return SvgSize{*w, *w * box->height / box->width};
-  if (h && box) return SvgSize{*h * box->width / box->height, *h};
-  return box;
+  std::optional<SvgSize> size = box;
+  if (w && h) size = SvgSize{*w, *h};
+  else if (w && box) size = SvgSize{*w, *w * box->height / box->width};
+  else if (h && box) size = SvgSize{*h * box->width / box->height, *h};
+  // A side taken from an extreme viewBox aspect can overflow to infinity or
+  // vanish to 0, which no picture has.
+  if (size && !(Usable(size->width) && Usable(size->height))) return std::nullopt;
+  return size;
 }
 
 }  // namespace engine
