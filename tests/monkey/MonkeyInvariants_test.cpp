@@ -74,6 +74,18 @@ TEST(MonkeyInvariants, CatchEachBrokenRuleAndPassWhatTheGameMayDo) {
          v.timeLeft = i < 30 ? 100 : 99;
        },
        ""},
+      {"the last tick between a release and the time-up pause", With([](GameView& v) { v.levelPaused = true; }), 1,
+       [](GameView& v, int i) {
+         v.timeLeft = i < 30 ? 1 : 0;
+         v.levelOver = i >= 30;
+       },
+       ""},
+      {"a tick under the pause that is not the last", With([](GameView& v) { v.levelPaused = true; }), 1,
+       [](GameView& v, int i) {
+         v.timeLeft = i < 30 ? 2 : 1;
+         v.levelOver = i >= 30;
+       },
+       "under the level's pause"},
       {"two rewards for one video", Level(), 1,
        [](GameView& v, int i) {
          v.advertsShown = i >= 10 ? 1 : 0;

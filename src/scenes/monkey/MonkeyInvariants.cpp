@@ -51,10 +51,12 @@ std::string InvariantWatch::CheckTasks(const GameView& now) const {
 }
 
 // Paused at both ends of the frame: a pause that begins or ends within it
-// may share the frame with a tick of the running clock.
+// may share the frame with a tick of the running clock. So may a release,
+// the last tick and the time-up pause that tick brings, all in one frame.
 std::string InvariantWatch::CheckClock(const GameView& now) const {
   const auto paused = [](const GameView& v) { return v.levelPaused || v.pausingPopUp || v.applicationPaused; };
   if (!paused(last_) || !paused(now) || now.timeLeft >= last_.timeLeft) return {};
+  if (now.levelOver && !last_.levelOver && now.timeLeft == 0) return {};
   std::string under = now.levelPaused ? "the level's pause" : now.pausingPopUp ? "a pausing pop-up" : "an application pause";
   if (!now.popUp.empty()) under += " (" + now.popUp + " open)";
   return "the level clock ran from " + std::to_string(last_.timeLeft) + " to " + std::to_string(now.timeLeft) +
