@@ -54,13 +54,13 @@ FrameLoopSettings LoopSettingsFor(const Options& options) {
     loop.screenshotAt = options.seconds.value_or(Options::kDefaultScreenshotSeconds);
   } else if (options.seconds) {
     loop.stopAt = options.seconds;
-  } else if (options.headless && !options.autoplay) {
+  } else if (options.headless && !options.autoplay && !options.monkey) {
     loop.stopAt = Options::kDefaultHeadlessSeconds;
   }
   return loop;
 }
 
-// A new, empty data folder for an autoplay run, so it starts as a first run
+// A new, empty data folder for an autoplay or monkey run, so it starts as a first run
 // does (the tutorial included); empty when none can be made.
 std::filesystem::path FreshDataFolder() {
   std::error_code ec;
@@ -114,7 +114,7 @@ class GameRun {
     world_.reset();
     audio_->Close();
     if (const std::optional<int> code = QuitRequest::Pending()) return *code;
-    if (options_.autoplay) return 1;  // the window was closed before the bot was done
+    if (options_.autoplay || options_.monkey) return 1;  // the window was closed before the bot or monkey was done
     if (end_ == LoopEnd::Quit && !options_.screenshot.empty()) {
       std::fprintf(stderr, "sparkle-rooms: the window was closed before the screenshot was taken\n");
       return 1;
@@ -181,6 +181,7 @@ int RunApplication(const Options& options) {
     Debug::Log("DataFolder: using " + options.dataDir);
   }
   if (options.seed) Random::Seed(*options.seed);
+  if (options.monkey) Random::Seed(options.monkey->seed);
   ads::AdNetworks::InstallTestNetworks(options.ads);
 
   auto run = std::make_shared<StartedRun>();
@@ -213,10 +214,11 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  run->fresh = options.autoplay ? FreshDataFolder() : std::filesystem::path();
+  const bool wantsFresh = options.autoplay || (options.monkey && options.dataDir.empty());
+  run->fresh = wantsFresh ? FreshDataFolder() : std::filesystem::path();
   const std::filesystem::path& fresh = run->fresh;
   bool usable = true;
-  if (options.autoplay)
+  if (wantsFresh)
     usable = !fresh.empty() && DataFolder::Init(fresh);
   else if (options.dataDir.empty())
     usable = DataFolder::Init();

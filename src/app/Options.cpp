@@ -116,6 +116,15 @@ const std::map<std::string, Flag>& Flags() {
          o.promoUrl = v;
          return std::string();
        }}},
+      {"--monkey", {true, [](Options& o, const std::string& v) {
+         const size_t space = v.find(' ');
+         Options::MonkeyRun run;
+         if (space == std::string::npos || !ParseNumber(v.substr(0, space), run.seed) ||
+             !ParseNumber(v.substr(space + 1), run.events) || run.events < 1)
+           return "--monkey needs a seed and a number of events above 0, not '" + v + "'";
+         o.monkey = run;
+         return std::string();
+       }}},
       {"--fps", {false, [](Options& o, const std::string&) { o.fps = true; return std::string(); }}},
       {"--art-dir", {true, [](Options& o, const std::string& v) {
          std::error_code ec;
@@ -137,6 +146,8 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
       {"--autoplay", "--promo-url"},
+      {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
+      {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
   };
   return conflicts;
 }
@@ -169,6 +180,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         return result;
       }
       value = args[++i];
+      // The one option with two values: they reach it as "FIRST SECOND".
+      if (name == "--monkey" && i + 1 < args.size()) value += " " + args[++i];
     } else if (!it->second.takesValue && inlineValue) {
       result.error = name + " takes no value";
       return result;
@@ -218,6 +231,9 @@ std::string UsageText() {
          "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
+         "  --monkey SEED N    fire N seeded random inputs into the game from the intro on (a fresh\n"
+         "                     data folder unless --data-dir names one), checking it every frame;\n"
+         "                     exits 1 with the seed, the event and the events so far on a fault\n"
          "  --fps              show the frame rate (F3 switches it in a window)\n"
          "\n"
          "Without a display, run with --headless, or under xvfb-run, or with\n"

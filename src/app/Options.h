@@ -31,6 +31,11 @@ struct Options {
   bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh data folder
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
+  struct MonkeyRun {
+    uint64_t seed = 0;
+    int events = 0;
+  };
+  std::optional<MonkeyRun> monkey;   // --monkey SEED EVENTS: random input from the intro on
 
   static constexpr double kDefaultHeadlessSeconds = 5;  // headless runs end on their own
   static constexpr double kDefaultScreenshotSeconds = 1;

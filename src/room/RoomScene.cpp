@@ -408,7 +408,7 @@ void RoomScene::TaskCompleted(Vector3 position) {
     if (animTasks) animTasks->SetTrigger("tTaskCompleted");
   } else {
     GameData::CompletedTasks = GameData::TotalTasks;
-    bPause = true;
+    PauseLevel();
     if (animTasks) animTasks->SetTrigger("tAllTasksCompleted");
     StartCoroutine("End");
   }

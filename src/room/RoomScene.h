@@ -152,6 +152,7 @@ class RoomScene : public engine::Behaviour {
   void PruneRoomGroups(engine::GameObject* container);
   [[nodiscard]] engine::GameObject* Anchor(const std::string& root, const std::string& name) const;
 
+  void PauseLevel();                           // bPause, and no earlier release may end it
   void SetBlocker(bool on);                    // switches the input blocker's input on or off
   [[nodiscard]] engine::CanvasGroup* Blocker();  // BlockAll, else "ForegroundBlockAll"'s group
   void ShowPopUp(engine::GameObject* popUp);

@@ -25,6 +25,7 @@ namespace {
 constexpr float kMenuStepSeconds = 0.5f;
 constexpr float kMenuAutoHideSeconds = 5.0f;
 constexpr float kPauseReleaseSeconds = 0.7f;
+constexpr const char* kCloseMoreAppsEntry = "btnCloseMoreAppsClick";
 
 }  // namespace
 
@@ -57,6 +58,13 @@ engine::Routine RoomScene::SetBlockAll(float time, bool blockRays) {
   if (!blocker) co_return;
   blocker->blocksRaycasts = blockRays;
   blocker->alpha = blockRays ? 1.0f : 0.0f;
+}
+
+// A pause of its own: a release still waiting from an earlier one (a pop-up
+// closed twice, by its button and by the back key) would end this one too.
+void RoomScene::PauseLevel() {
+  bPause = true;
+  StopCoroutine("DelayPause");
 }
 
 engine::Routine RoomScene::DelayPause() {
@@ -116,14 +124,19 @@ engine::Routine RoomScene::AutoHideMoreOptionsMenu() {
 
 void RoomScene::btnMoreAppsClick() {
   if (Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
-  bPause = true;
+  PauseLevel();
   PlayClick();
   ShowPopUp(PopUpCrossPromotion);
-  EscapeButtonManager::AddEscapeButonFunction("btnCloseMoreAppsClick", "");
+  EscapeButtonManager::AddEscapeButonFunction(kCloseMoreAppsEntry, "");
 }
 
+// The back key's entry for the pop-up goes when its button closes it; one
+// left behind would arrive with the pop-up shut and release a later pause.
 void RoomScene::btnCloseMoreAppsClick() {
-  StartCoroutine(DelayPause());
+  if (!PopUpCrossPromotion || !PopUpCrossPromotion->activeSelf()) return;
+  auto& backKey = EscapeButtonManager::EscapeButonFunctionStack;
+  if (!backKey.empty() && backKey.top() == kCloseMoreAppsEntry) backKey.pop();
+  StartCoroutine("DelayPause", DelayPause());
   PlayClick();
   ClosePopUp(PopUpCrossPromotion);
 }

@@ -38,7 +38,7 @@ void RoomScene::RequestVideo() {
 
 void RoomScene::btnPauseClick() {
   if (bPause || Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
-  bPause = true;
+  PauseLevel();
   if (bMoreOptionsMenu) btnMenuClick();
   SetBlocker(true);
   StartCoroutine(SetBlockAll(GameData::AnimationInactiveTime, false));
@@ -47,14 +47,14 @@ void RoomScene::btnPauseClick() {
 
 void RoomScene::btnResumeGameClick() {
   PlayClick();
-  StartCoroutine(DelayPause());
+  StartCoroutine("DelayPause", DelayPause());
   ClosePopUp(PopUpPause);
   SetBlocker(true);
   StartCoroutine(SetBlockAll(GameData::AnimationInactiveTime, false));
 }
 
 void RoomScene::OutOfTime() {
-  bPause = true;
+  PauseLevel();
   if (GameData::bWatchVideoReady && videoBonusTime == 0) {
     ShowPopUp(PopUpWatchVideoForTime);
     ++videoBonusTime;
@@ -117,7 +117,7 @@ void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
     bVideoBonusHintActivated = true;
     StartCoroutine("FadeInHint");
   } else if (menuWatchVideoName == "Time") {
-    StartCoroutine(DelayPause());
+    StartCoroutine("DelayPause", DelayPause());
     GameData::TimeLeft = GameData::VideoBonusTime;  // the countdown restarts from the bonus, not added to it
     GameData::bOutOfTime = false;
     ClosePopUp(PopUpWatchVideoForTime);
@@ -132,7 +132,7 @@ void RoomScene::FinishWatchingVideoError(bool /*ignored*/) {
     Debug::LogWarning("RoomScene: a video error arrived with no request waiting; ignored");
     return;
   }
-  bPause = true;
+  PauseLevel();
   Debug::Log("ERROR " + menuWatchVideoName);
   if (menuWatchVideoName == "HintsButton") {
     ShowVideoMessage();
@@ -152,7 +152,7 @@ void RoomScene::ShowVideoMessage() {
 
 engine::Routine RoomScene::CloseHintError() {
   co_await engine::WaitForSeconds{kHintErrorSeconds};
-  StartCoroutine(DelayPause());
+  StartCoroutine("DelayPause", DelayPause());
   ClosePopUp(PopUpVideoNotAvailable);
 }
 
@@ -164,7 +164,7 @@ engine::Routine RoomScene::DelayErrorMessage() {
 void RoomScene::btnClosePopUpVideoNotAvailable() {
   StopCoroutine("CloseHintError");
   PlayClick();
-  StartCoroutine(DelayPause());
+  StartCoroutine("DelayPause", DelayPause());
   ClosePopUp(PopUpVideoNotAvailable);
   if (menuWatchVideoName == "Time") {
     StartCoroutine("TimeNoThanks");

@@ -2,11 +2,13 @@
 // second later, the next room unlocked, the win after room 8, a count that
 // never passes the total), pause and its refusals, and the more-options
 // menu that closes itself after five seconds of unpaused play.
+// A pause ends only by its own release.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "RoomFixture.h"
+#include "frontend/EscapeButtonManager.h"
 #include "platform/core/SceneManager.h"
 
 using namespace room_test;
@@ -74,6 +76,49 @@ TEST_F(RoomFlow, PauseOpensThePopUpAndResumeRunsTheLevelAgain) {
   EXPECT_TRUE(RoomScene::bPause);
   RunFor(0.2f);
   EXPECT_FALSE(RoomScene::bPause);
+}
+
+// More apps closed by its button and then once more by the back key leaves
+// two releases waiting; a pause between them must not be ended by the second.
+TEST_F(RoomFlow, APauseOutlastsTheReleasesOfAnEarlierOne) {
+  BuildAndPlay();
+  const int clock = GameData::TimeLeft;
+  scene->btnMoreAppsClick();
+  scene->btnCloseMoreAppsClick();
+  RunFor(0.3f);
+  scene->btnCloseMoreAppsClick();
+  RunFor(0.5f);
+  ASSERT_FALSE(RoomScene::bPause);  // the first release
+
+  scene->btnPauseClick();
+  const int paused = GameData::TimeLeft;
+  RunFor(3.0f);
+  EXPECT_TRUE(Open(scene->PopUpPause));
+  EXPECT_TRUE(RoomScene::bPause);
+  EXPECT_EQ(GameData::TimeLeft, paused);  // the clock stands still under the pop-up
+  EXPECT_LE(paused, clock);
+}
+
+// More apps closed by its button takes its back-key entry with it: the back
+// key pauses again, and a late close message finds nothing to release.
+TEST_F(RoomFlow, MoreAppsClosedByItsButtonLeavesTheBackKeyToThePause) {
+  BuildAndPlay();
+  auto& backKey = EscapeButtonManager::EscapeButonFunctionStack;
+  backKey = {};
+  EscapeButtonManager::AddEscapeButonFunction("btnPauseClick");
+  scene->btnMoreAppsClick();
+  ASSERT_EQ(backKey.top(), "btnCloseMoreAppsClick");
+  scene->btnCloseMoreAppsClick();
+  EXPECT_EQ(backKey.top(), "btnPauseClick");
+  RunFor(1.0f);
+  ASSERT_FALSE(RoomScene::bPause);
+
+  scene->btnPauseClick();
+  scene->btnCloseMoreAppsClick();
+  RunFor(1.5f);
+  EXPECT_TRUE(RoomScene::bPause);
+  EXPECT_TRUE(Open(scene->PopUpPause));
+  EXPECT_NE(backKey.top(), "btnCloseMoreAppsClick");
 }
 
 TEST_F(RoomFlow, PauseIsRefusedWhileTheLevelCannotStop) {
