@@ -128,6 +128,33 @@ TEST_F(WindowDrawing, ClipRectsCutItemsAndEmptyClipsHideThem) {
   EXPECT_TRUE(Near(shot.At(640 + 18, 360 + 216), kGreen));
 }
 
+// An opaque picture over the whole view (a room's) hides what lies under it
+// and the clear; one that leaves a column free leaves the clear there, and
+// what sticks out from under a picture still shows.
+TEST_F(WindowDrawing, WhatAnOpaquePictureCoversIsLeftOutAndNothingElse) {
+  const Vector2 view{1280 / 72.0f, 720 / 72.0f};
+  DrawItem under = Picture("SplitSquare", {0, 0}, {1, 1});
+  DrawItem sticksOut = Picture("SplitSquare", {view.x / 2, 0}, {1, 1});  // half of it right of the view
+  DrawItem wall = Picture("RedSquare", {2 / 72.0f, 0}, view);             // 2 px short of the left edge
+  DrawItem onTop = Picture("SplitSquare", {-3, 0}, {1, 1});
+  DrawItem smaller = Picture("RedSquare", {0, 0}, {view.x / 2, view.y / 2});
+  smaller.flipX = true;  // a flipped copy hides nothing: drawn in any case
+  CapturedImage shot = Shot(With({under, sticksOut, smaller, wall, onTop}));
+  EXPECT_EQ(CountNear(shot, 0, 0, 1, 720, kClear), 720);  // the free column keeps the clear
+  EXPECT_EQ(CountNear(shot, 2, 0, 1280, 720, kRed), 1278 * 720 - 72 * 72);
+  EXPECT_TRUE(Near(shot.At(640 - 216 - 18, 360), kBlue));  // on top of the wall
+  EXPECT_TRUE(Near(shot.At(640 - 216 + 18, 360), kGreen));
+
+  wall.position = {0, 0};  // now the whole view: no clear, nothing under it
+  shot = Shot(With({under, sticksOut, smaller, wall}));
+  EXPECT_EQ(CountNear(shot, 0, 0, 1280, 720, kRed), 1280 * 720);
+
+  // The wall faded: everything under it shows through.
+  wall.color = {1, 1, 1, 0.5f};
+  shot = Shot(With({under, wall}));
+  EXPECT_FALSE(Near(shot.At(640 - 18, 360), shot.At(100, 100), 0.02f));
+}
+
 TEST_F(WindowDrawing, SolidRectsAndTrianglesTakeTheirColours) {
   DrawItem rect;
   rect.kind = DrawItem::Kind::SolidRect;

@@ -60,6 +60,19 @@ bool IsOpaque(const SDL_Surface* surface) {
   return true;
 }
 
+// SDL's software renderer draws into an XRGB8888 window picture: opaque art
+// held in that format is copied onto it as plain memory instead of pixel by
+// pixel, with the same colours. (A GPU renderer reads the unused byte as
+// alpha, so there the art keeps its own format.)
+SDL_Surface* InDrawingFormat(SDL_Renderer* renderer, SDL_Surface* opaque) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return opaque;
+  SDL_Surface* solid = SDL_ConvertSurfaceFormat(opaque, SDL_PIXELFORMAT_RGB888, 0);
+  if (solid == nullptr) return opaque;
+  SDL_FreeSurface(opaque);
+  return solid;
+}
+
 SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
   SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
   if (rw == nullptr) return nullptr;
@@ -247,6 +260,7 @@ SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float
 
 SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface) {
   const bool opaque = IsOpaque(surface);
+  if (opaque) surface = InDrawingFormat(renderer_, surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture == nullptr) {

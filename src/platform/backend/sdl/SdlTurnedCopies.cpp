@@ -1,0 +1,173 @@
+#include "platform/backend/sdl/SdlTurnedCopies.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+void Tint(SDL_Texture* texture, const SDL_Color& c) {
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+}
+
+// The renderer state a drawing into another target would disturb.
+class KeepRendererState {
+ public:
+  explicit KeepRendererState(SDL_Renderer* renderer) : renderer_(renderer) {
+    target_ = SDL_GetRenderTarget(renderer);
+    clipped_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_RenderGetClipRect(renderer, &clip_);
+    SDL_GetRenderDrawBlendMode(renderer, &blend_);
+    SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
+  }
+  ~KeepRendererState() {
+    SDL_SetRenderTarget(renderer_, target_);  // a change of target drops the clip
+    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, blend_);
+    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
+  }
+  KeepRendererState(const KeepRendererState&) = delete;
+  KeepRendererState& operator=(const KeepRendererState&) = delete;
+
+ private:
+  SDL_Renderer* renderer_;
+  SDL_Texture* target_ = nullptr;
+  bool clipped_ = false;
+  SDL_Rect clip_{};
+  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
+  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
+};
+
+}  // namespace
+
+SdlTurnedCopies::~SdlTurnedCopies() { Shutdown(); }
+
+void SdlTurnedCopies::Init(SDL_Renderer* renderer) {
+  Shutdown();
+  // A GPU turns a copy for free and samples it its own way; there every
+  // turn is drawn directly, as it is where nothing can be drawn off-screen.
+  SDL_RendererInfo info{};
+  const Uint32 needed = SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE;
+  renderer_ = renderer;
+  canKeep_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & needed) == needed;
+}
+
+void SdlTurnedCopies::Shutdown() {
+  for (auto& [key, turned] : turns_)
+    if (turned.texture != nullptr) SDL_DestroyTexture(turned.texture);
+  turns_.clear();
+}
+
+uintptr_t SdlTurnedCopies::IdOf(SDL_Texture* texture) {
+  void* id = SDL_GetTextureUserData(texture);
+  if (id == nullptr) {
+    id = reinterpret_cast<void*>(++nextId_);
+    SDL_SetTextureUserData(texture, id);
+  }
+  return reinterpret_cast<uintptr_t>(id);
+}
+
+void SdlTurnedCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double degrees, const SDL_FPoint& centre,
+                           int flip, const SDL_Color& tint) {
+  Tint(texture, tint);
+  const auto direct = [&] {
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  };
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  // SDL itself copies what is neither turned nor flipped (its own test);
+  // a copy that does not blend would need its see-through corners cleared.
+  const bool plain = flip == SDL_FLIP_NONE && static_cast<int>(degrees / 360) == degrees / 360;
+  if (!canKeep_ || plain || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+    return direct();
+  // The whole-pixel size and corner are SDL's own truncations of dst.
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if (w <= 0 || h <= 0 || !std::isfinite(degrees)) return direct();
+  const auto [it, fresh] = turns_.try_emplace(Key{IdOf(texture), w, h, degrees, centre.x, centre.y, flip});
+  Turned& turned = it->second;
+  const bool drawnInAnEarlierFrame = !fresh && turned.lastUsed < frame_;
+  turned.lastUsed = frame_;
+  if (turned.texture == nullptr && !(drawnInAnEarlierFrame && Make(turned, texture, w, h, degrees, centre, flip)))
+    return direct();
+  Tint(turned.texture, tint);
+  int tw = 0, th = 0;
+  SDL_QueryTexture(turned.texture, nullptr, nullptr, &tw, &th);
+  const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + turned.dx),
+                     static_cast<float>(static_cast<int>(dst.y) + turned.dy), static_cast<float>(tw),
+                     static_cast<float>(th)};
+  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &at);
+}
+
+bool SdlTurnedCopies::Make(Turned& turned, SDL_Texture* source, int w, int h, double degrees,
+                           const SDL_FPoint& centre, int flip) {
+  // The turned rectangle's bounds about its centre (SDL turns clockwise on
+  // screen), with room to spare: SDL's own box lies inside, and what is
+  // left over stays fully transparent, which blends as nothing.
+  const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) {
+    const double dx = x - centre.x, dy = y - centre.y;
+    const double tx = centre.x + dx * c - dy * s, ty = centre.y + dx * s + dy * c;
+    x0 = std::min(x0, tx), x1 = std::max(x1, tx), y0 = std::min(y0, ty), y1 = std::max(y1, ty);
+  }
+  constexpr int kMargin = 2;
+  const int left = static_cast<int>(std::floor(x0)) - kMargin, top = static_cast<int>(std::floor(y0)) - kMargin;
+  const int width = static_cast<int>(std::ceil(x1)) + kMargin - left;
+  const int height = static_cast<int>(std::ceil(y1)) + kMargin - top;
+
+  // SDL turns a 32-bit texture with alpha drawn at its own size as it is,
+  // and copies any other into an ARGB8888 picture first; the kept copy has
+  // the format of the picture SDL turned, so it blends through the same
+  // pixel routine.
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  int sw = 0, sh = 0;
+  SDL_QueryTexture(source, &format, nullptr, &sw, &sh);
+  const bool turnedAsItIs = sw == w && sh == h && SDL_BITSPERPIXEL(format) == 32 &&
+                            SDL_PIXELLAYOUT(format) == SDL_PACKEDLAYOUT_8888 && SDL_ISPIXELFORMAT_ALPHA(format);
+  if (!turnedAsItIs) format = SDL_PIXELFORMAT_ARGB8888;
+  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (made == nullptr) return false;
+  {
+    const KeepRendererState keep(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+      SDL_DestroyTexture(made);
+      return false;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    // Unblended onto nothing, SDL lays its turned picture down unchanged.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    Tint(source, {255, 255, 255, 255});
+    const SDL_FRect at{static_cast<float>(-left), static_cast<float>(-top), static_cast<float>(w),
+                       static_cast<float>(h)};
+    SDL_RenderCopyExF(renderer_, source, nullptr, &at, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  turned.texture = made;
+  turned.dx = left;
+  turned.dy = top;
+  return true;
+}
+
+void SdlTurnedCopies::EndFrame() {
+  for (auto it = turns_.begin(); it != turns_.end();) {
+    if (it->second.lastUsed < frame_) {
+      if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+      it = turns_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  ++frame_;
+}
+
+size_t SdlTurnedCopies::kept() const {
+  return static_cast<size_t>(
+      std::count_if(turns_.begin(), turns_.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+// SdlTurnedCopies: turned (or flipped) copies of textures for SDL's
+// software renderer, kept while they are drawn frame after frame. That
+// renderer scales, turns and allocates a fresh picture for every turned copy
+// it draws; a crooked picture or a stain lying at an angle costs that each
+// frame although it never moves. The same turn drawn in two frames in a row
+// is turned once more into a texture of its own (by SDL itself, so every
+// pixel is the one SDL would draw) and from then on copied 1:1 with the
+// caller's tint. A turn seen once (an animation) is drawn directly, so a
+// moving picture pays nothing extra. Leaves the renderer's target, clip and
+// draw mode as it found them. Main thread only.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_FRect;
+struct SDL_FPoint;
+struct SDL_Color;
+
+namespace engine {
+
+class SdlTurnedCopies {
+ public:
+  SdlTurnedCopies() = default;
+  ~SdlTurnedCopies();
+  SdlTurnedCopies(const SdlTurnedCopies&) = delete;
+  SdlTurnedCopies& operator=(const SdlTurnedCopies&) = delete;
+
+  void Init(SDL_Renderer* renderer);
+  void Shutdown();  // frees every kept copy
+
+  // As SDL_RenderCopyExF(renderer, texture, nullptr, &dst, degrees, &centre,
+  // flip) with the texture tinted by tint; flip is an SDL_RendererFlip.
+  void Draw(SDL_Texture* texture, const SDL_FRect& dst, double degrees, const SDL_FPoint& centre, int flip,
+            const SDL_Color& tint);
+  void EndFrame();  // forgets the turns that were not drawn since the last EndFrame
+
+  [[nodiscard]] size_t kept() const;  // turns held as textures of their own
+
+ private:
+  // Texture identity (never its address, which a later texture may reuse),
+  // the whole-pixel size SDL draws it at, the turn, its centre and the flip.
+  using Key = std::tuple<uintptr_t, int, int, double, float, float, int>;
+  struct Turned {
+    SDL_Texture* texture = nullptr;  // null until seen in a second frame
+    int dx = 0, dy = 0;              // its top-left from where SDL puts the copy's unturned corner
+    long lastUsed = 0;
+  };
+
+  [[nodiscard]] uintptr_t IdOf(SDL_Texture* texture);
+  bool Make(Turned& turned, SDL_Texture* source, int w, int h, double degrees, const SDL_FPoint& centre, int flip);
+
+  SDL_Renderer* renderer_ = nullptr;
+  bool canKeep_ = false;
+  std::map<Key, Turned> turns_;
+  uintptr_t nextId_ = 0;
+  long frame_ = 0;
+};
+
+}  // namespace engine
