@@ -4,6 +4,8 @@
 // rasterised sharp at its shown size, placeholders for missing art.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "WindowTestSupport.h"
 #include "platform/core/Screen.h"
 
@@ -189,6 +191,17 @@ TEST_F(WindowDrawing, SvgArtIsRasterisedAtTheSizeItIsShown) {
   const int bigBlurred = Count(big, 1200, 720, 1360, 721,
                                [](const Color& c) { return !Near(c, kBlue, 0.05f) && !Near(c, kGreen, 0.05f); });
   EXPECT_LE(bigBlurred, 2);
+}
+
+// Meant to be 64 px, a picture's width comes out of the arithmetic a hair
+// under (63.99999 px): it is still drawn 1:1 from its 64 px texture, every
+// column sharp, not squeezed into 63.
+TEST_F(WindowDrawing, APictureAHairUnderItsTextureSizeIsDrawnAtThatSize) {
+  const float side = std::nextafter(64.0f / 72, 0.0f);
+  ASSERT_LT(side * 72, 64.0f);
+  const CapturedImage shot = Shot(With({Picture("SplitSquare", {0, 0}, {side, side})}));
+  EXPECT_EQ(CountNear(shot, 560, 360, 720, 361, kBlue, 0.02f), 32);
+  EXPECT_EQ(CountNear(shot, 560, 360, 720, 361, kGreen, 0.02f), 32);
 }
 
 TEST_F(WindowDrawing, MissingArtDrawsAPlaceholderAndWarnsOncePerName) {

@@ -199,7 +199,16 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
     DrawQuad(p, shown, texture, item.color);
     return;
   }
-  const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+  // A picture meant to be drawn at its texture's size can come out of the
+  // world-to-pixel arithmetic a hair under it (63.99999 px), which SDL
+  // truncates to 63 and so scales the picture down by a pixel: slower, and
+  // blurred. Float noise is no size.
+  SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  constexpr float kNoise = 0.01f;
+  if (std::fabs(dst.w - textureW) < kNoise && std::fabs(dst.h - textureH) < kNoise)
+    dst.w = static_cast<float>(textureW), dst.h = static_cast<float>(textureH);
   const SDL_FPoint centre{p.pivot.x - p.rect.x, p.pivot.y - p.rect.y};
   const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   const bool copy = CopiesWhole(art, item, p);
