@@ -60,9 +60,13 @@ void SdlDrawListRenderer::Init(SDL_Renderer* renderer, SdlArtCache* art, SdlText
   art_ = art;
   text_ = text;
   turned_.Init(renderer);
+  twins_.Init(renderer);
 }
 
-void SdlDrawListRenderer::Shutdown() { turned_.Shutdown(); }
+void SdlDrawListRenderer::Shutdown() {
+  turned_.Shutdown();
+  twins_.Shutdown();
+}
 
 void SdlDrawListRenderer::Draw(const DrawList& list, int width, int height) {
   view_ = ViewMapping::For(list, width, height);
@@ -91,6 +95,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, int width, int height) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   turned_.EndFrame();
+  twins_.EndFrame();
 }
 
 // What an item may touch and what it surely paints over, from the same
@@ -189,6 +194,8 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
   const SdlArtCache::Art art = art_->Get(item.art, p.rect.w, p.rect.h);
   SDL_Texture* texture = art.texture;
   if (texture == nullptr) return;
+  const bool copy = CopiesWhole(art, item, p);
+  if (!copy || p.flipX || p.flipY) texture = twins_.WithAlpha(texture);
   if (item.fill == FillMethod::Radial360) {
     DrawFan(p, texture, item.color, item.fillFromEnd, item.fillAmount);
     return;
@@ -211,7 +218,6 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
     dst.w = static_cast<float>(textureW), dst.h = static_cast<float>(textureH);
   const SDL_FPoint centre{p.pivot.x - p.rect.x, p.pivot.y - p.rect.y};
   const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-  const bool copy = CopiesWhole(art, item, p);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
   turned_.Draw(texture, dst, p.degrees, centre, flip, ToSdl(item.color));
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -267,6 +273,7 @@ void SdlDrawListRenderer::DrawTriangles(const DrawItem& item) {
     xMin = std::min(xMin, at.x), xMax = std::max(xMax, at.x), yMin = std::min(yMin, at.y), yMax = std::max(yMax, at.y);
   }
   SDL_Texture* texture = item.art.empty() ? nullptr : art_->Get(item.art, xMax - xMin, yMax - yMin).texture;
+  if (texture != nullptr) texture = twins_.WithAlpha(texture);
   if (texture != nullptr) Tint(texture, {255, 255, 255, 255});
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(count), nullptr, 0);
 }

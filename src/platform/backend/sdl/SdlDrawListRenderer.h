@@ -7,12 +7,14 @@
 // by pixel. Clip rectangles become SDL clip rects. Draws that cannot show
 // (off the target, under a later opaque picture) and a clear that cannot
 // show are left out (DrawCulling); opaque art and colours are copied
-// rather than blended. Needs the art cache and the text renderer of the
+// rather than blended, and opaque art held without alpha blends from a
+// twin with it (SdlAlphaTwins). Needs the art cache and the text renderer of the
 // same SDL renderer.
 #pragma once
 #include <optional>
 
 #include "platform/backend/sdl/DrawCulling.h"
+#include "platform/backend/sdl/SdlAlphaTwins.h"
 #include "platform/backend/sdl/SdlTurnedCopies.h"
 #include "platform/backend/sdl/ViewMapping.h"
 #include "platform/backend/sdl/SdlArtCache.h"
@@ -64,6 +66,7 @@ class SdlDrawListRenderer {
   SdlArtCache* art_ = nullptr;
   SdlTextRenderer* text_ = nullptr;
   SdlTurnedCopies turned_;
+  SdlAlphaTwins twins_;
   ViewMapping view_;
   std::optional<WorldRect> clip_;
 };

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/sdl/SdlRendererState.h"
+#include "platform/backend/sdl/SdlTextureId.h"
+
 namespace engine {
 namespace {
 
@@ -12,34 +15,6 @@ void Tint(SDL_Texture* texture, const SDL_Color& c) {
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
 }
-
-// The renderer state a drawing into another target would disturb.
-class KeepRendererState {
- public:
-  explicit KeepRendererState(SDL_Renderer* renderer) : renderer_(renderer) {
-    target_ = SDL_GetRenderTarget(renderer);
-    clipped_ = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    SDL_RenderGetClipRect(renderer, &clip_);
-    SDL_GetRenderDrawBlendMode(renderer, &blend_);
-    SDL_GetRenderDrawColor(renderer, &r_, &g_, &b_, &a_);
-  }
-  ~KeepRendererState() {
-    SDL_SetRenderTarget(renderer_, target_);  // a change of target drops the clip
-    SDL_RenderSetClipRect(renderer_, clipped_ ? &clip_ : nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, blend_);
-    SDL_SetRenderDrawColor(renderer_, r_, g_, b_, a_);
-  }
-  KeepRendererState(const KeepRendererState&) = delete;
-  KeepRendererState& operator=(const KeepRendererState&) = delete;
-
- private:
-  SDL_Renderer* renderer_;
-  SDL_Texture* target_ = nullptr;
-  bool clipped_ = false;
-  SDL_Rect clip_{};
-  SDL_BlendMode blend_ = SDL_BLENDMODE_NONE;
-  Uint8 r_ = 0, g_ = 0, b_ = 0, a_ = 0;
-};
 
 }  // namespace
 
@@ -61,15 +36,6 @@ void SdlTurnedCopies::Shutdown() {
   turns_.clear();
 }
 
-uintptr_t SdlTurnedCopies::IdOf(SDL_Texture* texture) {
-  void* id = SDL_GetTextureUserData(texture);
-  if (id == nullptr) {
-    id = reinterpret_cast<void*>(++nextId_);
-    SDL_SetTextureUserData(texture, id);
-  }
-  return reinterpret_cast<uintptr_t>(id);
-}
-
 void SdlTurnedCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double degrees, const SDL_FPoint& centre,
                            int flip, const SDL_Color& tint) {
   Tint(texture, tint);
@@ -82,15 +48,23 @@ void SdlTurnedCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double de
   const bool plain = flip == SDL_FLIP_NONE && static_cast<int>(degrees / 360) == degrees / 360;
   if (!canKeep_ || plain || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
     return direct();
+  constexpr float kFar = 1 << 20;  // beyond any target; NaN fails every test
+  const auto near = [&](float v) { return std::fabs(v) < kFar; };
+  if (!std::isfinite(degrees) || !near(dst.x) || !near(dst.y) || !near(dst.w) || !near(dst.h) || !near(centre.x) ||
+      !near(centre.y))
+    return direct();
   // The whole-pixel size and corner are SDL's own truncations of dst.
   const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-  if (w <= 0 || h <= 0 || !std::isfinite(degrees)) return direct();
-  const auto [it, fresh] = turns_.try_emplace(Key{IdOf(texture), w, h, degrees, centre.x, centre.y, flip});
+  if (w <= 0 || h <= 0) return direct();
+  const auto [it, fresh] = turns_.try_emplace(Key{TextureId(texture), w, h, degrees, centre.x, centre.y, flip});
   Turned& turned = it->second;
   const bool drawnInAnEarlierFrame = !fresh && turned.lastUsed < frame_;
   turned.lastUsed = frame_;
-  if (turned.texture == nullptr && !(drawnInAnEarlierFrame && Make(turned, texture, w, h, degrees, centre, flip)))
-    return direct();
+  if (turned.texture == nullptr) {
+    if (!drawnInAnEarlierFrame || turned.refused) return direct();
+    turned.refused = !Make(turned, texture, w, h, degrees, centre, flip);
+    if (turned.refused) return direct();
+  }
   Tint(turned.texture, tint);
   int tw = 0, th = 0;
   SDL_QueryTexture(turned.texture, nullptr, nullptr, &tw, &th);
@@ -105,7 +79,8 @@ bool SdlTurnedCopies::Make(Turned& turned, SDL_Texture* source, int w, int h, do
   // The turned rectangle's bounds about its centre (SDL turns clockwise on
   // screen), with room to spare: SDL's own box lies inside, and what is
   // left over stays fully transparent, which blends as nothing.
-  const double a = degrees * M_PI / 180, c = std::cos(a), s = std::sin(a);
+  constexpr double kRadiansPerDegree = 3.14159265358979323846 / 180;
+  const double a = degrees * kRadiansPerDegree, c = std::cos(a), s = std::sin(a);
   double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
   for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) {
     const double dx = x - centre.x, dy = y - centre.y;
@@ -130,7 +105,7 @@ bool SdlTurnedCopies::Make(Turned& turned, SDL_Texture* source, int w, int h, do
   SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
   if (made == nullptr) return false;
   {
-    const KeepRendererState keep(renderer_);
+    const SdlRendererState keep(renderer_);
     if (SDL_SetRenderTarget(renderer_, made) != 0) {
       SDL_DestroyTexture(made);
       return false;

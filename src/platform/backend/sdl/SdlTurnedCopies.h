@@ -41,22 +41,20 @@ class SdlTurnedCopies {
   [[nodiscard]] size_t kept() const;  // turns held as textures of their own
 
  private:
-  // Texture identity (never its address, which a later texture may reuse),
-  // the whole-pixel size SDL draws it at, the turn, its centre and the flip.
+  // TextureId, the whole-pixel size SDL draws it at, the turn, its centre and the flip.
   using Key = std::tuple<uintptr_t, int, int, double, float, float, int>;
   struct Turned {
     SDL_Texture* texture = nullptr;  // null until seen in a second frame
     int dx = 0, dy = 0;              // its top-left from where SDL puts the copy's unturned corner
     long lastUsed = 0;
+    bool refused = false;  // the renderer would not make it: drawn directly while it is drawn
   };
 
-  [[nodiscard]] uintptr_t IdOf(SDL_Texture* texture);
   bool Make(Turned& turned, SDL_Texture* source, int w, int h, double degrees, const SDL_FPoint& centre, int flip);
 
   SDL_Renderer* renderer_ = nullptr;
   bool canKeep_ = false;
   std::map<Key, Turned> turns_;
-  uintptr_t nextId_ = 0;
   long frame_ = 0;
 };
 

@@ -1,8 +1,10 @@
-// Turned copies kept between frames on SDL's software renderer: a kept copy
-// must put down exactly the pixels SDL's own turned copy does, on both
-// target formats the game draws into (the window's XRGB8888 and the
-// captures' RGBA32), for art in each format the game makes; a turn that
-// changes every frame is never kept, and one no longer drawn is let go.
+// What SDL's software renderer draws from textures of our own making must
+// be exactly what it draws without them, on both target formats the game
+// draws into (the window's XRGB8888 and the captures' RGBA32). Turned
+// copies kept between frames, for art in each format the game makes: a turn
+// that changes every frame is never kept, one no longer drawn is let go.
+// Alpha twins of opaque art held without alpha: every way such art is
+// blended comes out as it did from the art in the format it was made in.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/sdl/SdlAlphaTwins.h"
 #include "platform/backend/sdl/SdlTurnedCopies.h"
 
 using namespace engine;
@@ -21,9 +24,9 @@ constexpr int kTargetSize = 160;
 // A picture with soft, see-through parts, so a wrong blend or a shifted
 // pixel shows. Opaque pictures are held as XRGB8888, others in the format
 // they were made in (RGBA32 from SVG art, ARGB8888 from text).
-SDL_Texture* MakePicture(SDL_Renderer* renderer, Uint32 format, int size, Uint8 seed) {
+SDL_Texture* MakePicture(SDL_Renderer* renderer, Uint32 format, int size, Uint8 seed, bool opaque = false) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, format);
-  const bool opaque = !SDL_ISPIXELFORMAT_ALPHA(format);
+  opaque = opaque || !SDL_ISPIXELFORMAT_ALPHA(format);
   for (int y = 0; y < size; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < size; ++x) {
@@ -66,7 +69,7 @@ const Turn kTurns[] = {
      SDL_FLIP_NONE, {250, 220, 40, 255}},
 };
 
-class TurnedCopiesTest : public ::testing::TestWithParam<Uint32> {
+class SoftwareCopiesTest : public ::testing::TestWithParam<Uint32> {
  protected:
   void SetUp() override {
     target = SDL_CreateRGBSurfaceWithFormat(0, kTargetSize, kTargetSize, 32, GetParam());
@@ -74,9 +77,11 @@ class TurnedCopiesTest : public ::testing::TestWithParam<Uint32> {
     renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr);
     turns.Init(renderer);
+    twins.Init(renderer);
   }
   void TearDown() override {
     turns.Shutdown();
+    twins.Shutdown();
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
   }
@@ -109,7 +114,11 @@ class TurnedCopiesTest : public ::testing::TestWithParam<Uint32> {
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
   SdlTurnedCopies turns;
+  SdlAlphaTwins twins;
 };
+
+using TurnedCopiesTest = SoftwareCopiesTest;
+using AlphaTwinsTest = SoftwareCopiesTest;
 
 }  // namespace
 
@@ -165,5 +174,67 @@ TEST_P(TurnedCopiesTest, ANewTextureNeverShowsAnOldOnesTurn) {
   SDL_DestroyTexture(fresh);
 }
 
+// Opaque art as the art cache makes it for the software renderer: the
+// RGBA32 picture SDL_image gives, converted to XRGB8888.
+TEST_P(AlphaTwinsTest, OpaqueArtWithoutAlphaBlendsAsItDidWithIt) {
+  SDL_Texture* made = MakePicture(renderer, SDL_PIXELFORMAT_RGBA32, 64, 70, true);
+  SDL_Texture* held = MakePicture(renderer, SDL_PIXELFORMAT_RGB888, 64, 70);
+  Uint32 format = 0;
+  SDL_QueryTexture(held, &format, nullptr, nullptr, nullptr);
+  ASSERT_EQ(format, static_cast<Uint32>(SDL_PIXELFORMAT_RGB888));
+  struct Draw {
+    const char* what;
+    SDL_FRect dst;
+    double degrees;
+    int flip;
+    Uint8 alpha;
+    bool partly;  // through SDL_RenderGeometry, as a bar filled part way
+    bool tinted;
+  };
+  const Draw draws[] = {
+      {"faded", {10, 10, 64, 64}, 0, SDL_FLIP_NONE, 128, false, false},
+      {"faded, scaled and tinted", {-5.5f, 20.2f, 101.3f, 90.7f}, 0, SDL_FLIP_NONE, 77, false, true},
+      {"flipped", {30, 30, 64, 64}, 0, SDL_FLIP_HORIZONTAL, 255, false, false},
+      {"turned and faded", {30, 30, 64, 64}, 20, SDL_FLIP_NONE, 200, false, true},
+      {"partly, faded", {20, 20, 48, 64}, 0, SDL_FLIP_NONE, 128, true, false},
+  };
+  const auto draw = [&](SDL_Texture* texture, const Draw& d) {
+    Background();
+    const Uint8 g = d.tinted ? 230 : 255, b = d.tinted ? 200 : 255;
+    SDL_SetTextureColorMod(texture, 255, g, b);
+    SDL_SetTextureAlphaMod(texture, d.alpha);
+    if (d.partly) {
+      const SDL_Color c{255, g, b, d.alpha};
+      const SDL_Vertex v[4] = {{{d.dst.x, d.dst.y}, c, {0, 0}},
+                               {{d.dst.x + d.dst.w, d.dst.y}, c, {0.75f, 0}},
+                               {{d.dst.x + d.dst.w, d.dst.y + d.dst.h}, c, {0.75f, 1}},
+                               {{d.dst.x, d.dst.y + d.dst.h}, c, {0, 1}}};
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_RenderGeometry(renderer, texture, v, 4, indices, 6);
+    } else {
+      const SDL_FPoint centre{d.dst.w / 2, d.dst.h / 2};
+      SDL_RenderCopyExF(renderer, texture, nullptr, &d.dst, d.degrees, &centre, static_cast<SDL_RendererFlip>(d.flip));
+    }
+    return Pixels();
+  };
+  for (const Draw& d : draws) {
+    SCOPED_TRACE(d.what);
+    const std::vector<Uint8> expected = draw(made, d);
+    EXPECT_TRUE(draw(twins.WithAlpha(held), d) == expected);
+  }
+  EXPECT_FALSE(draw(held, draws[0]) == draw(made, draws[0]));  // why the twin exists
+  EXPECT_EQ(twins.kept(), 1u);
+  EXPECT_EQ(twins.WithAlpha(made), made);  // art with alpha needs none
+  twins.EndFrame();
+  twins.EndFrame();
+  EXPECT_EQ(twins.kept(), 0u);
+  SDL_DestroyTexture(made);
+  SDL_DestroyTexture(held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, AlphaTwinsTest, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32),
+                         [](const auto& info) { return info.param == SDL_PIXELFORMAT_RGB888 ? "Window" : "Capture"; });
 INSTANTIATE_TEST_SUITE_P(Targets, TurnedCopiesTest, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32),
                          [](const auto& info) { return info.param == SDL_PIXELFORMAT_RGB888 ? "Window" : "Capture"; });
