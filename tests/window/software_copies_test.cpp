@@ -1,8 +1,9 @@
 // What SDL's software renderer draws from textures of our own making must
 // be exactly what it draws without them, on both target formats the game
-// draws into (the window's XRGB8888 and the captures' RGBA32). Turned
-// copies kept between frames, for art in each format the game makes: a turn
-// that changes every frame is never kept, one no longer drawn is let go.
+// draws into (the window's XRGB8888 and the captures' RGBA32). Turned and
+// scaled copies kept between frames, for art in each format the game makes:
+// a turn that changes every frame is never kept, one no longer drawn is let
+// go, a scaled copy a clip cuts is drawn directly.
 // Alpha twins of opaque art held without alpha: every way such art is
 // blended comes out as it did from the art in the format it was made in.
 #include <SDL2/SDL.h>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/SdlAlphaTwins.h"
-#include "platform/backend/sdl/SdlTurnedCopies.h"
+#include "platform/backend/sdl/SdlKeptCopies.h"
 
 using namespace engine;
 
@@ -52,6 +53,8 @@ struct Turn {
   SDL_FPoint centre;
   int flip;
   SDL_Color tint;
+  bool keeps = true;
+  SDL_Rect clip{};  // none when empty
 };
 
 const Turn kTurns[] = {
@@ -67,6 +70,18 @@ const Turn kTurns[] = {
      SDL_FLIP_NONE, {255, 255, 255, 255}},
     {"text-like, off the bottom left", SDL_PIXELFORMAT_ARGB8888, 48, {-30.6f, 130.2f, 48, 48}, 45, {24, 24},
      SDL_FLIP_NONE, {250, 220, 40, 255}},
+    {"upright, scaled down", SDL_PIXELFORMAT_RGBA32, 96, {30.3f, 40.8f, 85.33f, 64}, 0, {42, 32}, SDL_FLIP_NONE,
+     {255, 255, 255, 255}},
+    {"upright, scaled up, faded, off the top right", SDL_PIXELFORMAT_ARGB8888, 48, {120.5f, -10.2f, 60.7f, 58}, 0,
+     {30, 29}, SDL_FLIP_NONE, {255, 200, 255, 100}},
+    {"upright at its own size: SDL copies it anyway", SDL_PIXELFORMAT_RGBA32, 64, {20, 20, 64, 64}, 0, {32, 32},
+     SDL_FLIP_NONE, {255, 255, 255, 255}, false},
+    {"upright, scaled, inside a clip", SDL_PIXELFORMAT_RGBA32, 96, {30, 30, 84, 84}, 0, {42, 42}, SDL_FLIP_NONE,
+     {255, 255, 255, 255}, true, {20, 20, 100, 100}},
+    {"upright, scaled, cut by a clip", SDL_PIXELFORMAT_RGBA32, 96, {30, 30, 84, 84}, 0, {42, 42}, SDL_FLIP_NONE,
+     {255, 255, 255, 255}, false, {50, 20, 100, 60}},
+    {"turned, cut by a clip", SDL_PIXELFORMAT_RGBA32, 96, {30, 30, 84, 84}, 30, {42, 42}, SDL_FLIP_NONE,
+     {255, 255, 255, 255}, true, {50, 20, 100, 60}},
 };
 
 class SoftwareCopiesTest : public ::testing::TestWithParam<Uint32> {
@@ -98,8 +113,10 @@ class SoftwareCopiesTest : public ::testing::TestWithParam<Uint32> {
     const auto* p = static_cast<const Uint8*>(target->pixels);
     return {p, p + static_cast<size_t>(target->pitch) * target->h};
   }
+  void Clip(const Turn& t) { SDL_RenderSetClipRect(renderer, SDL_RectEmpty(&t.clip) ? nullptr : &t.clip); }
   std::vector<Uint8> DrawnBySdl(SDL_Texture* texture, const Turn& t) {
     Background();
+    Clip(t);
     SDL_SetTextureColorMod(texture, t.tint.r, t.tint.g, t.tint.b);
     SDL_SetTextureAlphaMod(texture, t.tint.a);
     SDL_RenderCopyExF(renderer, texture, nullptr, &t.dst, t.degrees, &t.centre, static_cast<SDL_RendererFlip>(t.flip));
@@ -107,22 +124,23 @@ class SoftwareCopiesTest : public ::testing::TestWithParam<Uint32> {
   }
   std::vector<Uint8> DrawnByTurns(SDL_Texture* texture, const Turn& t) {
     Background();
+    Clip(t);
     turns.Draw(texture, t.dst, t.degrees, t.centre, t.flip, t.tint);
     return Pixels();
   }
 
   SDL_Surface* target = nullptr;
   SDL_Renderer* renderer = nullptr;
-  SdlTurnedCopies turns;
+  SdlKeptCopies turns;
   SdlAlphaTwins twins;
 };
 
-using TurnedCopiesTest = SoftwareCopiesTest;
+using KeptCopiesTest = SoftwareCopiesTest;
 using AlphaTwinsTest = SoftwareCopiesTest;
 
 }  // namespace
 
-TEST_P(TurnedCopiesTest, AKeptTurnDrawsExactlyWhatSdlDraws) {
+TEST_P(KeptCopiesTest, AKeptCopyDrawsExactlyWhatSdlDraws) {
   for (const Turn& t : kTurns) {
     SCOPED_TRACE(t.what);
     SDL_Texture* texture = MakePicture(renderer, t.artFormat, t.artSize, 40);
@@ -130,13 +148,13 @@ TEST_P(TurnedCopiesTest, AKeptTurnDrawsExactlyWhatSdlDraws) {
     EXPECT_TRUE(DrawnByTurns(texture, t) == expected);  // first seen: drawn directly
     turns.EndFrame();
     EXPECT_TRUE(DrawnByTurns(texture, t) == expected);  // seen again: kept, and drawn from the copy
-    EXPECT_EQ(turns.kept(), 1u);
+    EXPECT_EQ(turns.kept(), t.keeps ? 1u : 0u);
     turns.EndFrame();
     // A tint of its own each frame still uses the kept turn.
     Turn faded = t;
     faded.tint.a = 90;
     EXPECT_TRUE(DrawnByTurns(texture, faded) == DrawnBySdl(texture, faded));
-    EXPECT_EQ(turns.kept(), 1u);
+    EXPECT_EQ(turns.kept(), t.keeps ? 1u : 0u);
     turns.EndFrame();
     turns.EndFrame();  // a frame without it lets it go
     EXPECT_EQ(turns.kept(), 0u);
@@ -144,7 +162,7 @@ TEST_P(TurnedCopiesTest, AKeptTurnDrawsExactlyWhatSdlDraws) {
   }
 }
 
-TEST_P(TurnedCopiesTest, ATurnThatMovesEveryFrameIsNeverKept) {
+TEST_P(KeptCopiesTest, ATurnThatMovesEveryFrameIsNeverKept) {
   SDL_Texture* texture = MakePicture(renderer, SDL_PIXELFORMAT_RGBA32, 64, 40);
   Turn t = kTurns[0];
   for (int frame = 0; frame < 5; ++frame) {
@@ -158,7 +176,7 @@ TEST_P(TurnedCopiesTest, ATurnThatMovesEveryFrameIsNeverKept) {
 
 // A texture freed and another made in its place (often at the same address)
 // is a new picture: nothing kept for the old one may show.
-TEST_P(TurnedCopiesTest, ANewTextureNeverShowsAnOldOnesTurn) {
+TEST_P(KeptCopiesTest, ANewTextureNeverShowsAnOldOnesTurn) {
   const Turn& t = kTurns[0];
   SDL_Texture* old = MakePicture(renderer, SDL_PIXELFORMAT_RGBA32, 64, 40);
   (void)DrawnByTurns(old, t);
@@ -236,5 +254,5 @@ TEST_P(AlphaTwinsTest, OpaqueArtWithoutAlphaBlendsAsItDidWithIt) {
 
 INSTANTIATE_TEST_SUITE_P(Targets, AlphaTwinsTest, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32),
                          [](const auto& info) { return info.param == SDL_PIXELFORMAT_RGB888 ? "Window" : "Capture"; });
-INSTANTIATE_TEST_SUITE_P(Targets, TurnedCopiesTest, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32),
+INSTANTIATE_TEST_SUITE_P(Targets, KeptCopiesTest, ::testing::Values(SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_RGBA32),
                          [](const auto& info) { return info.param == SDL_PIXELFORMAT_RGB888 ? "Window" : "Capture"; });

@@ -59,12 +59,12 @@ void SdlDrawListRenderer::Init(SDL_Renderer* renderer, SdlArtCache* art, SdlText
   renderer_ = renderer;
   art_ = art;
   text_ = text;
-  turned_.Init(renderer);
+  kept_.Init(renderer);
   twins_.Init(renderer);
 }
 
 void SdlDrawListRenderer::Shutdown() {
-  turned_.Shutdown();
+  kept_.Shutdown();
   twins_.Shutdown();
 }
 
@@ -94,7 +94,7 @@ void SdlDrawListRenderer::Draw(const DrawList& list, int width, int height) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  turned_.EndFrame();
+  kept_.EndFrame();
   twins_.EndFrame();
 }
 
@@ -219,7 +219,7 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
   const SDL_FPoint centre{p.pivot.x - p.rect.x, p.pivot.y - p.rect.y};
   const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  turned_.Draw(texture, dst, p.degrees, centre, flip, ToSdl(item.color));
+  kept_.Draw(texture, dst, p.degrees, centre, flip, ToSdl(item.color));
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -258,7 +258,7 @@ void SdlDrawListRenderer::DrawText(const DrawItem& item) {
   const PixelRect& r = placed->at.rect;
   const SDL_FRect dst{r.x, r.y, r.w, r.h};
   const SDL_FPoint centre{placed->at.pivot.x - r.x, placed->at.pivot.y - r.y};
-  turned_.Draw(placed->text.texture, dst, placed->at.degrees, centre, SDL_FLIP_NONE, ToSdl(item.color));
+  kept_.Draw(placed->text.texture, dst, placed->at.degrees, centre, SDL_FLIP_NONE, ToSdl(item.color));
 }
 
 void SdlDrawListRenderer::DrawTriangles(const DrawItem& item) {

@@ -2,7 +2,7 @@
 // whatever target is current (the window or an off-screen texture), in list
 // order. Whole images go through SDL_RenderCopyExF (turned about their
 // pivot, flipped, tinted; a turn that stays put is kept, see
-// SdlTurnedCopies); partly filled images and triangles through
+// SdlKeptCopies); partly filled images and triangles through
 // SDL_RenderGeometry, whose float texture coordinates let a bar fill pixel
 // by pixel. Clip rectangles become SDL clip rects. Draws that cannot show
 // (off the target, under a later opaque picture) and a clear that cannot
@@ -15,7 +15,7 @@
 
 #include "platform/backend/sdl/DrawCulling.h"
 #include "platform/backend/sdl/SdlAlphaTwins.h"
-#include "platform/backend/sdl/SdlTurnedCopies.h"
+#include "platform/backend/sdl/SdlKeptCopies.h"
 #include "platform/backend/sdl/ViewMapping.h"
 #include "platform/backend/sdl/SdlArtCache.h"
 #include "platform/backend/sdl/SdlTextRenderer.h"
@@ -65,7 +65,7 @@ class SdlDrawListRenderer {
   SDL_Renderer* renderer_ = nullptr;
   SdlArtCache* art_ = nullptr;
   SdlTextRenderer* text_ = nullptr;
-  SdlTurnedCopies turned_;
+  SdlKeptCopies kept_;
   SdlAlphaTwins twins_;
   ViewMapping view_;
   std::optional<WorldRect> clip_;

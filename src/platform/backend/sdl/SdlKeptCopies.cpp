@@ -1,4 +1,4 @@
-#include "platform/backend/sdl/SdlTurnedCopies.h"
+#include "platform/backend/sdl/SdlKeptCopies.h"
 
 #include <SDL.h>
 
@@ -18,9 +18,9 @@ void Tint(SDL_Texture* texture, const SDL_Color& c) {
 
 }  // namespace
 
-SdlTurnedCopies::~SdlTurnedCopies() { Shutdown(); }
+SdlKeptCopies::~SdlKeptCopies() { Shutdown(); }
 
-void SdlTurnedCopies::Init(SDL_Renderer* renderer) {
+void SdlKeptCopies::Init(SDL_Renderer* renderer) {
   Shutdown();
   // A GPU turns a copy for free and samples it its own way; there every
   // turn is drawn directly, as it is where nothing can be drawn off-screen.
@@ -30,24 +30,21 @@ void SdlTurnedCopies::Init(SDL_Renderer* renderer) {
   canKeep_ = renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & needed) == needed;
 }
 
-void SdlTurnedCopies::Shutdown() {
-  for (auto& [key, turned] : turns_)
+void SdlKeptCopies::Shutdown() {
+  for (auto& [key, turned] : copies_)
     if (turned.texture != nullptr) SDL_DestroyTexture(turned.texture);
-  turns_.clear();
+  copies_.clear();
 }
 
-void SdlTurnedCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double degrees, const SDL_FPoint& centre,
-                           int flip, const SDL_Color& tint) {
+void SdlKeptCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double degrees, const SDL_FPoint& centre,
+                         int flip, const SDL_Color& tint) {
   Tint(texture, tint);
   const auto direct = [&] {
     SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
   };
+  // A copy that does not blend would need its see-through corners cleared.
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  // SDL itself copies what is neither turned nor flipped (its own test);
-  // a copy that does not blend would need its see-through corners cleared.
-  const bool plain = flip == SDL_FLIP_NONE && static_cast<int>(degrees / 360) == degrees / 360;
-  if (!canKeep_ || plain || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
-    return direct();
+  if (!canKeep_ || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND) return direct();
   constexpr float kFar = 1 << 20;  // beyond any target; NaN fails every test
   const auto near = [&](float v) { return std::fabs(v) < kFar; };
   if (!std::isfinite(degrees) || !near(dst.x) || !near(dst.y) || !near(dst.w) || !near(dst.h) || !near(centre.x) ||
@@ -56,26 +53,72 @@ void SdlTurnedCopies::Draw(SDL_Texture* texture, const SDL_FRect& dst, double de
   // The whole-pixel size and corner are SDL's own truncations of dst.
   const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
   if (w <= 0 || h <= 0) return direct();
-  const auto [it, fresh] = turns_.try_emplace(Key{TextureId(texture), w, h, degrees, centre.x, centre.y, flip});
-  Turned& turned = it->second;
-  const bool drawnInAnEarlierFrame = !fresh && turned.lastUsed < frame_;
-  turned.lastUsed = frame_;
-  if (turned.texture == nullptr) {
-    if (!drawnInAnEarlierFrame || turned.refused) return direct();
-    turned.refused = !Make(turned, texture, w, h, degrees, centre, flip);
-    if (turned.refused) return direct();
+  // Neither turned nor flipped, SDL copies it (its own test): only a
+  // linearly scaled copy is worth keeping.
+  const bool upright = flip == SDL_FLIP_NONE && static_cast<int>(degrees / 360) == degrees / 360;
+  if (upright) {
+    int sw = 0, sh = 0;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    SDL_QueryTexture(texture, nullptr, nullptr, &sw, &sh);
+    if ((sw == w && sh == h) || SDL_GetTextureScaleMode(texture, &scale) != 0 || scale != SDL_ScaleModeLinear ||
+        Clipped(dst, w, h))
+      return direct();
   }
-  Tint(turned.texture, tint);
+  const Key key = upright ? Key{TextureId(texture), w, h, 0.0, 0.0f, 0.0f, kStretched}
+                          : Key{TextureId(texture), w, h, degrees, centre.x, centre.y, flip};
+  const auto [it, fresh] = copies_.try_emplace(key);
+  Kept& kept = it->second;
+  const bool drawnInAnEarlierFrame = !fresh && kept.lastUsed < frame_;
+  kept.lastUsed = frame_;
+  if (kept.texture == nullptr) {
+    if (!drawnInAnEarlierFrame || kept.refused) return direct();
+    kept.refused = upright ? !MakeStretched(kept, texture, w, h) : !MakeTurned(kept, texture, w, h, degrees, centre, flip);
+    if (kept.refused) return direct();
+  }
+  Tint(kept.texture, tint);
   int tw = 0, th = 0;
-  SDL_QueryTexture(turned.texture, nullptr, nullptr, &tw, &th);
-  const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + turned.dx),
-                     static_cast<float>(static_cast<int>(dst.y) + turned.dy), static_cast<float>(tw),
+  SDL_QueryTexture(kept.texture, nullptr, nullptr, &tw, &th);
+  const SDL_FRect at{static_cast<float>(static_cast<int>(dst.x) + kept.dx),
+                     static_cast<float>(static_cast<int>(dst.y) + kept.dy), static_cast<float>(tw),
                      static_cast<float>(th)};
-  SDL_RenderCopyF(renderer_, turned.texture, nullptr, &at);
+  SDL_RenderCopyF(renderer_, kept.texture, nullptr, &at);
 }
 
-bool SdlTurnedCopies::Make(Turned& turned, SDL_Texture* source, int w, int h, double degrees,
-                           const SDL_FPoint& centre, int flip) {
+// SDL scales a copy a clip cuts from the part of the picture that shows, so
+// the whole picture scaled and then cut is not the same.
+bool SdlKeptCopies::Clipped(const SDL_FRect& dst, int w, int h) const {
+  if (SDL_RenderIsClipEnabled(renderer_) != SDL_TRUE) return false;
+  SDL_Rect clip{};
+  SDL_RenderGetClipRect(renderer_, &clip);
+  const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+  return x < clip.x || y < clip.y || x + w > clip.x + clip.w || y + h > clip.y + clip.h;
+}
+
+bool SdlKeptCopies::MakeStretched(Kept& kept, SDL_Texture* source, int w, int h) {
+  // In the source's format, as SDL scales into before it blends the result.
+  Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+  SDL_QueryTexture(source, &format, nullptr, nullptr, nullptr);
+  SDL_Texture* made = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (made == nullptr) return false;
+  {
+    const SdlRendererState keep(renderer_);
+    if (SDL_SetRenderTarget(renderer_, made) != 0) {
+      SDL_DestroyTexture(made);
+      return false;
+    }
+    // Unblended and untinted, SDL scales it straight into the target.
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    Tint(source, {255, 255, 255, 255});
+    SDL_RenderCopy(renderer_, source, nullptr, nullptr);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
+  }
+  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+  kept.texture = made;
+  return true;
+}
+
+bool SdlKeptCopies::MakeTurned(Kept& kept, SDL_Texture* source, int w, int h, double degrees,
+                               const SDL_FPoint& centre, int flip) {
   // The turned rectangle's bounds about its centre (SDL turns clockwise on
   // screen), with room to spare: SDL's own box lies inside, and what is
   // left over stays fully transparent, which blends as nothing.
@@ -122,17 +165,17 @@ bool SdlTurnedCopies::Make(Turned& turned, SDL_Texture* source, int w, int h, do
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
   }
   SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  turned.texture = made;
-  turned.dx = left;
-  turned.dy = top;
+  kept.texture = made;
+  kept.dx = left;
+  kept.dy = top;
   return true;
 }
 
-void SdlTurnedCopies::EndFrame() {
-  for (auto it = turns_.begin(); it != turns_.end();) {
+void SdlKeptCopies::EndFrame() {
+  for (auto it = copies_.begin(); it != copies_.end();) {
     if (it->second.lastUsed < frame_) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
-      it = turns_.erase(it);
+      it = copies_.erase(it);
     } else {
       ++it;
     }
@@ -140,9 +183,9 @@ void SdlTurnedCopies::EndFrame() {
   ++frame_;
 }
 
-size_t SdlTurnedCopies::kept() const {
+size_t SdlKeptCopies::kept() const {
   return static_cast<size_t>(
-      std::count_if(turns_.begin(), turns_.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
+      std::count_if(copies_.begin(), copies_.end(), [](const auto& entry) { return entry.second.texture != nullptr; }));
 }
 
 }  // namespace engine
