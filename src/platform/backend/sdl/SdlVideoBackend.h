@@ -12,6 +12,7 @@
 // of this folder.
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "platform/backend/VideoBackend.h"
 #include "platform/backend/sdl/SdlArtCache.h"
@@ -43,6 +44,7 @@ class SdlVideoBackend final : public VideoBackend {
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   void PrepareInBackground(std::vector<std::string> artNames) override;
+  void PrepareAhead(const std::vector<ArtRequest>& requests) override;  // also ArtPreparation's handler while open
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
@@ -59,6 +61,7 @@ class SdlVideoBackend final : public VideoBackend {
   void UpdateSize();
   void SetAway(bool away);
   void ApplySleepSetting();
+  void PrepareInSpareTime(const std::function<bool()>& timeLeft);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
