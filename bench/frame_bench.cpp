@@ -35,6 +35,8 @@ using Clock = std::chrono::steady_clock;
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+constexpr int kSettleFrames = 180;
+
 // One window and world for every benchmark here, in room 1 to begin with.
 struct Game {
   engine::SdlVideoBackend video;
@@ -52,13 +54,22 @@ struct Game {
     engine::EventSystem::Install(*world);
     engine::LayoutSystem::Install(*world);
     GameSetup::Start("Room", 1, false);
-    Frames(30);
+    // As the game does from its start: the art made in spare frame time,
+    // long done by the time a player leaves room 1.
+    video.PrepareInBackground(engine::ListArtNames(config.artFolder));
+    PacedFrames(kSettleFrames);
   }
   double Frame() {
     const Clock::time_point start = Clock::now();
     world->Step(engine::VideoBackend::kFixedStep);
     video.Present(engine::RenderSystem::BuildDrawList(*world));
     return Since(start);
+  }
+  void PacedFrames(int count) {  // as the game's loop runs them, with the backend's wait and spare time
+    for (int i = 0; i < count; ++i) {
+      video.WaitFrame();
+      Frame();
+    }
   }
   double Frames(int count) {  // the slowest of them
     double worst = 0;
@@ -73,7 +84,8 @@ struct Game {
 
 // From choosing the room on the map to its first frames on screen: the
 // worst frame. The map waits kPlayDelay between the click and the load; its
-// frames are stood in for by frames of the room shown before.
+// frames, paced as the game's loop paces them, are stood in for by frames of
+// the room shown before.
 void FirstRoomEntryOurs(benchmark::State& state) {
   Game& game = Game::Get();
   const int mapFrames = static_cast<int>(MapScene::kPlayDelay / engine::VideoBackend::kFixedStep);
@@ -82,7 +94,7 @@ void FirstRoomEntryOurs(benchmark::State& state) {
     for (int room = 2; room <= 8; ++room) {
       GameData::CurrentLevel = room;
       RoomChoice::Choose(room);
-      game.Frames(mapFrames);
+      game.PacedFrames(mapFrames);
       Clock::time_point start = Clock::now();
       engine::SceneManager::LoadScene("Room");
       const double build = Since(start);
