@@ -37,6 +37,15 @@ std::vector<engine::ArtRequest> RoomArtPlan::For(int room) {
   return {{engine::SpriteCatalog::Load(path).art, size.x * pixels, size.y * pixels}};
 }
 
+std::vector<std::string> RoomArtPlan::PicturesBesides(int room) {
+  std::vector<std::string> pictures;
+  for (int other = 1; other <= kRooms; ++other) {
+    const std::string path = "BGCompressed/Room" + std::to_string(other);
+    if (other != room && engine::SpriteCatalog::Contains(path)) pictures.push_back(engine::SpriteCatalog::Load(path).art);
+  }
+  return pictures;
+}
+
 void RoomArtPlan::Install() {
   RoomChoice::foreseen = [](int room) { engine::ArtPreparation::Request(For(room)); };
 }

@@ -5,8 +5,10 @@
 // room is foreseen (RoomChoice), so the picture is rasterised while the map
 // or the level's end pop-up still shows. The small art (items, tools, the
 // HUD) is made in spare frame time from the start and costs little on its
-// own; it is left out.
+// own; it is left out. When a room is built, the other rooms' pictures at
+// full size are let go (PicturesBesides), so only the room shown keeps one.
 #pragma once
+#include <string>
 #include <vector>
 
 #include "platform/render/ArtPreparation.h"
@@ -16,5 +18,6 @@ class RoomArtPlan {
   RoomArtPlan() = delete;
 
   [[nodiscard]] static std::vector<engine::ArtRequest> For(int room);  // empty for a room that does not exist
+  [[nodiscard]] static std::vector<std::string> PicturesBesides(int room);  // every other room's picture art
   static void Install();  // RoomChoice::foreseen asks for each foreseen room's plan
 };

@@ -1,6 +1,7 @@
 // The art a room asks for ahead is what it then draws: the room picture at
 // the pixel size the built room shows it, on screens of several shapes; and
 // choosing a room on the map or finishing the room before it asks for it.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
@@ -15,7 +16,7 @@ namespace {
 class RoomArtPlanTest : public RoomSceneFixture {
  protected:
   void TearDown() override {
-    engine::ArtPreparation::SetHandler({});
+    engine::ArtPreparation::Install({});
     RoomSceneFixture::TearDown();
     engine::Screen::SetSize(1280, 720, 1.0f);
   }
@@ -55,7 +56,9 @@ TEST_F(RoomArtPlanTest, TheRoomPictureIsAskedForAtTheSizeTheRoomDrawsIt) {
 TEST_F(RoomArtPlanTest, AForeseenRoomAsksForItsPlan) {
   Start({.room = 1, .tutorialDone = true});
   std::vector<std::vector<engine::ArtRequest>> asked;
-  engine::ArtPreparation::SetHandler([&](const std::vector<engine::ArtRequest>& requests) { asked.push_back(requests); });
+  std::vector<std::vector<std::string>> released;
+  engine::ArtPreparation::Install({[&](const std::vector<engine::ArtRequest>& requests) { asked.push_back(requests); },
+                                   [&](const std::vector<std::string>& art) { released.push_back(art); }});
   RoomChoice::Choose(5);
   EXPECT_EQ(RoomChoice::selectedRoom, 5);
   RoomChoice::selectedRoom = 1;
@@ -66,6 +69,15 @@ TEST_F(RoomArtPlanTest, AForeseenRoomAsksForItsPlan) {
   EXPECT_EQ(asked[0], RoomArtPlan::For(5));
   EXPECT_EQ(asked[1], RoomArtPlan::For(2));
   EXPECT_EQ(RoomChoice::selectedRoom, 1);
+  // Building the next room lets go of every other room's picture.
+  released.clear();
+  Tap("Canvas/PopUps/PopUpLevelCompleted/AnimationHolder/Body/btnNextLevel");
+  ASSERT_TRUE(WaitFor([&] { return !released.empty(); }, 2));
+  EXPECT_EQ(RoomScene::selectedRoom, 2);
+  ASSERT_EQ(released.size(), 1u);
+  EXPECT_EQ(released[0].size(), 7u);
+  EXPECT_EQ(std::count(released[0].begin(), released[0].end(), "rooms/Room2"), 0);
+  EXPECT_EQ(std::count(released[0].begin(), released[0].end(), "rooms/Room1"), 1);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kTarget = 512;
+constexpr int kTarget = 1024;
 
 // Shapes, a gradient and soft edges, so two rasterisations differ if anything does.
 std::string Picture(int width, int height) {
@@ -137,6 +137,19 @@ TEST_F(ArtPreparationTest, ASizeChangeDropsWhatWasPreparedForTheOldSize) {
   SDL_QueryTexture(art.texture, nullptr, nullptr, &w, &h);
   EXPECT_EQ(prepared.textureBytes(), empty + static_cast<size_t>(w) * h * 4);
   EXPECT_EQ(Pixels(art.texture), Pixels(direct.Get(Name(3), 300, 300).texture));
+}
+
+// A room left behind gives up its picture at screen size; its thumbnail stays.
+TEST_F(ArtPreparationTest, ReleasingLargeArtKeepsItsSmallSizes) {
+  const SdlArtCache::Art small = prepared.Get(Name(5), 64, 64);
+  const size_t withSmall = prepared.textureBytes();
+  ASSERT_FALSE(prepared.Get(Name(5), 900, 900).placeholder);
+  ASSERT_GT(prepared.textureBytes(), withSmall);
+  prepared.ReleaseLarge(Name(5));
+  prepared.ReleaseLarge("NeverLoaded");
+  EXPECT_EQ(prepared.textureBytes(), withSmall);
+  EXPECT_EQ(prepared.Get(Name(5), 64, 64).texture, small.texture);
+  EXPECT_EQ(Pixels(prepared.Get(Name(5), 900, 900).texture), Pixels(direct.Get(Name(5), 900, 900).texture));
 }
 
 TEST_F(ArtPreparationTest, ArtNotWorthPreparingIsNotQueued) {

@@ -1,18 +1,22 @@
-// ArtPreparation: one installed handler, called with every request.
+// ArtPreparation: one installed preparer, called with every request.
 #include "platform/render/ArtPreparation.h"
 
 namespace engine {
 namespace {
-ArtRequestHandler& Slot() {
-  static ArtRequestHandler handler;
-  return handler;
+ArtPreparer& Slot() {
+  static ArtPreparer preparer;
+  return preparer;
 }
 }  // namespace
 
-void ArtPreparation::SetHandler(ArtRequestHandler handler) { Slot() = std::move(handler); }
+void ArtPreparation::Install(ArtPreparer preparer) { Slot() = std::move(preparer); }
 
 void ArtPreparation::Request(const std::vector<ArtRequest>& requests) {
-  if (Slot()) Slot()(requests);
+  if (Slot().prepare) Slot().prepare(requests);
+}
+
+void ArtPreparation::ReleaseLarge(const std::vector<std::string>& art) {
+  if (Slot().releaseLarge) Slot().releaseLarge(art);
 }
 
 }  // namespace engine

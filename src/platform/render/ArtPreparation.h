@@ -1,8 +1,11 @@
 // ArtPreparation: how the game asks for art it is about to show (a room
 // just chosen on the map) to be made ready before its first frame, at the
-// pixel sizes it will be drawn. The video backend that can prepare art
-// installs the handler; without one (headless, tests) requests do nothing.
-// A request is a hint: art drawn before it is ready is still made when drawn.
+// pixel sizes it will be drawn, and lets go of big art it no longer shows
+// (the rooms left behind), so memory holds one room's picture, not every
+// room's visited. The video backend that can prepare art installs the
+// handlers; without them (headless, tests) both do nothing. Both are hints:
+// art drawn before it is ready, or again after it was let go, is made when
+// drawn.
 #pragma once
 #include <functional>
 #include <string>
@@ -16,12 +19,17 @@ struct ArtRequest {
   bool operator==(const ArtRequest&) const = default;
 };
 
-using ArtRequestHandler = std::function<void(const std::vector<ArtRequest>& requests)>;
+struct ArtPreparer {
+  std::function<void(const std::vector<ArtRequest>& requests)> prepare;
+  // Drops the big (screen-sized) textures of these art names; small ones stay.
+  std::function<void(const std::vector<std::string>& art)> releaseLarge;
+};
 
 class ArtPreparation {
  public:
-  static void SetHandler(ArtRequestHandler handler);  // empty: requests are ignored
+  static void Install(ArtPreparer preparer);  // {}: requests are ignored
   static void Request(const std::vector<ArtRequest>& requests);
+  static void ReleaseLarge(const std::vector<std::string>& art);
 };
 
 }  // namespace engine

@@ -144,6 +144,13 @@ void SdlArtCache::DropRasterised() {
   }
 }
 
+void SdlArtCache::ReleaseLarge(const std::string& name) {
+  const auto found = entries_.find(name);
+  if (found == entries_.end()) return;
+  auto& bySize = found->second.bySize;
+  for (auto it = bySize.upper_bound(kFineBucketsFrom); it != bySize.end(); it = bySize.erase(it)) Destroy(it->second);
+}
+
 size_t SdlArtCache::textureBytes() const {
   const auto bytes = [](SDL_Texture* texture) {
     int w = 0, h = 0;

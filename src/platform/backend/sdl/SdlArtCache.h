@@ -61,6 +61,7 @@ class SdlArtCache {
   [[nodiscard]] bool preparing() const { return worker_.busy(); }  // the worker has pictures to make
   std::optional<PixelSize> LoadFile(const std::string& key, const std::filesystem::path& file);
   std::optional<PixelSize> LoadBytes(const std::string& key, std::string_view bytes);  // PNG or JPEG in memory
+  void ReleaseLarge(const std::string& name);  // drops name's textures above kFineBucketsFrom px; small ones stay
   void DropRasterised();  // the window changed size; pictures under way for the old one are dropped too
   [[nodiscard]] bool IsMissing(const std::string& name);
   [[nodiscard]] size_t textureBytes() const;  // pixels held by every texture here, 4 bytes each

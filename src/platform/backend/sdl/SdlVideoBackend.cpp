@@ -112,7 +112,10 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
   art_.Init(renderer_, config.artFolder, maxTexture);
   text_.Init(renderer_);
   drawer_.Init(renderer_, &art_, &text_);
-  ArtPreparation::SetHandler([this](const std::vector<ArtRequest>& requests) { PrepareAhead(requests); });
+  ArtPreparation::Install({[this](const std::vector<ArtRequest>& requests) { PrepareAhead(requests); },
+                           [this](const std::vector<std::string>& art) {
+                             for (const std::string& name : art) art_.ReleaseLarge(name);
+                           }});
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) framePeriod_ = 1.0 / mode.refresh_rate;
   // Making the renderer hides and shows the window once; that is no pause.
@@ -133,7 +136,7 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 void SdlVideoBackend::Close() {
   // The memory benchmark reads this line.
   if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
-  if (renderer_ != nullptr) ArtPreparation::SetHandler({});
+  if (renderer_ != nullptr) ArtPreparation::Install({});
   text_.Shutdown();
   art_.Shutdown();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);

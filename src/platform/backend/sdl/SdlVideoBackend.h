@@ -44,7 +44,8 @@ class SdlVideoBackend final : public VideoBackend {
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   void PrepareInBackground(std::vector<std::string> artNames) override;
-  void PrepareAhead(const std::vector<ArtRequest>& requests) override;  // also ArtPreparation's handler while open
+  // While open, this and the art cache's ReleaseLarge are ArtPreparation's handlers.
+  void PrepareAhead(const std::vector<ArtRequest>& requests) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
