@@ -5,6 +5,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/FrontEndParts.h"
 #include "scenes/RoomLayout.h"
 #include "state/RoomChoice.h"
 
@@ -41,7 +42,9 @@ std::vector<std::string> RoomArtPlan::PicturesBesides(int room) {
   std::vector<std::string> pictures;
   for (int other = 1; other <= kRooms; ++other) {
     const std::string path = "BGCompressed/Room" + std::to_string(other);
-    if (other != room && engine::SpriteCatalog::Contains(path)) pictures.push_back(engine::SpriteCatalog::Load(path).art);
+    // The front end's backdrops stay: the map or home comes back without remaking them.
+    if (other == room || other == FrontEndParts::kHomeBackdropRoom || other == FrontEndParts::kMapBackdropRoom) continue;
+    if (engine::SpriteCatalog::Contains(path)) pictures.push_back(engine::SpriteCatalog::Load(path).art);
   }
   return pictures;
 }

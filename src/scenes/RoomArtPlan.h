@@ -6,7 +6,8 @@
 // or the level's end pop-up still shows. The small art (items, tools, the
 // HUD) is made in spare frame time from the start and costs little on its
 // own; it is left out. When a room is built, the other rooms' pictures at
-// full size are let go (PicturesBesides), so only the room shown keeps one.
+// full size are let go (PicturesBesides), but for the two the front end's
+// backdrops show, so memory holds three room pictures at most, not eight.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,6 +19,6 @@ class RoomArtPlan {
   RoomArtPlan() = delete;
 
   [[nodiscard]] static std::vector<engine::ArtRequest> For(int room);  // empty for a room that does not exist
-  [[nodiscard]] static std::vector<std::string> PicturesBesides(int room);  // every other room's picture art
+  [[nodiscard]] static std::vector<std::string> PicturesBesides(int room);  // other rooms' pictures, backdrops aside
   static void Install();  // RoomChoice::foreseen asks for each foreseen room's plan
 };

@@ -69,15 +69,15 @@ TEST_F(RoomArtPlanTest, AForeseenRoomAsksForItsPlan) {
   EXPECT_EQ(asked[0], RoomArtPlan::For(5));
   EXPECT_EQ(asked[1], RoomArtPlan::For(2));
   EXPECT_EQ(RoomChoice::selectedRoom, 1);
-  // Building the next room lets go of every other room's picture.
+  // Building the next room lets go of every other room's picture but the
+  // front end's backdrops (rooms 1 and 2).
   released.clear();
   Tap("Canvas/PopUps/PopUpLevelCompleted/AnimationHolder/Body/btnNextLevel");
   ASSERT_TRUE(WaitFor([&] { return !released.empty(); }, 2));
   EXPECT_EQ(RoomScene::selectedRoom, 2);
   ASSERT_EQ(released.size(), 1u);
-  EXPECT_EQ(released[0].size(), 7u);
-  EXPECT_EQ(std::count(released[0].begin(), released[0].end(), "rooms/Room2"), 0);
-  EXPECT_EQ(std::count(released[0].begin(), released[0].end(), "rooms/Room1"), 1);
+  EXPECT_EQ(released[0], (std::vector<std::string>{"rooms/Room3", "rooms/Room4", "rooms/Room5", "rooms/Room6",
+                                                    "rooms/Room7", "rooms/Room8"}));
 }
 
 }  // namespace
