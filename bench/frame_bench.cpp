@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 
 #include "app/ArtFolder.h"
@@ -32,6 +33,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// This process's resident memory, from /proc; -1 where there is none.
+double ResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  return -1;
+}
 
 double Since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -121,6 +130,10 @@ void FirstRoomEntryOurs(benchmark::State& state) {
   state.counters["first_step_ms"] = worstStep * 1000;
   state.counters["first_list_ms"] = worstList * 1000;
   state.counters["first_draw_ms"] = worstDraw * 1000;  // art made on the way included
+  // What the tour of the rooms leaves held.
+  state.counters["texture_mb_after"] = static_cast<double>(game.video.artTextureBytes()) / (1024.0 * 1024.0);
+  game.PacedFrames(30);  // the worker's idle moment
+  state.counters["rss_mb_after"] = ResidentMb();
 }
 
 // The same room frame drawn again and again: a list that differs by an

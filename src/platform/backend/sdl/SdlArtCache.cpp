@@ -148,7 +148,9 @@ void SdlArtCache::ReleaseLarge(const std::string& name) {
   const auto found = entries_.find(name);
   if (found == entries_.end()) return;
   auto& bySize = found->second.bySize;
+  if (bySize.upper_bound(kFineBucketsFrom) == bySize.end()) return;
   for (auto it = bySize.upper_bound(kFineBucketsFrom); it != bySize.end(); it = bySize.erase(it)) Destroy(it->second);
+  worker_.Trim();
 }
 
 size_t SdlArtCache::textureBytes() const {

@@ -5,8 +5,18 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 namespace {
+
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
 
 std::mutex& RasteriserTurn() {
   static std::mutex turn;
@@ -65,12 +75,30 @@ void SdlArtCacheWorker::Submit(Job job) {
     const std::lock_guard<std::mutex> lock(mutex_);
     if (stop_ || Known(job.name, job.bucket)) return;
     queue_.push_back(std::move(job));
-#if !defined(__EMSCRIPTEN__)
-    // The browser build has no threads; its frames call WorkOne instead.
-    if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
-#endif
+    StartThread();
   }
   wake_.notify_one();
+}
+
+void SdlArtCacheWorker::StartThread() {
+#if !defined(__EMSCRIPTEN__)
+  // The browser build has no threads; its frames call WorkOne instead.
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+#endif
+}
+
+void SdlArtCacheWorker::Trim() {
+#if defined(__EMSCRIPTEN__)
+  ReturnFreedMemory();
+#else
+  {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (stop_) return;
+    trim_ = true;
+    StartThread();
+  }
+  wake_.notify_one();
+#endif
 }
 
 bool SdlArtCacheWorker::Known(const std::string& name, int bucket) const {
@@ -154,10 +182,18 @@ void SdlArtCacheWorker::Run() {
   for (;;) {
     {
       std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+      wake_.wait(lock, [&] { return stop_ || trim_ || !queue_.empty(); });
       if (stop_) return;
+      if (queue_.empty()) {
+        trim_ = false;
+        lock.unlock();
+        ReturnFreedMemory();
+        continue;
+      }
     }
     WorkOne();
+    const std::lock_guard<std::mutex> lock(mutex_);
+    if (queue_.empty()) trim_ = true;  // the rasteriser's buffers of the burst just ended
   }
 }
 

@@ -6,7 +6,10 @@
 // browser build) the queue is worked on the caller's thread instead, one job
 // per call of WorkOne. A job carries the cache's generation, so surfaces made
 // for a window size that has since changed can be recognised and dropped.
-// RasteriseSvg is the one way into the image library's SVG rasteriser: it
+// Once the queue runs dry, and when asked to (Trim: big textures were let
+// go), the worker hands the memory freed meanwhile back to the system: the
+// C library keeps freed blocks of every thread's heap otherwise, a screenful
+// of pixels each time. RasteriseSvg is the one way into the image library's SVG rasteriser: it
 // runs one picture at a time, as that library does not promise more.
 #pragma once
 #include <condition_variable>
@@ -57,10 +60,12 @@ class SdlArtCacheWorker {
   [[nodiscard]] std::optional<Done> Claim(const std::string& name, int bucket);
   void Clear();  // drops the queue and every finished surface; a job under way is dropped when done
   bool WorkOne();  // works one queued job on this thread; false when none is queued
+  void Trim();     // frees the unused heap memory, on the worker thread where there is one
   [[nodiscard]] bool busy() const;  // a job is queued or under way
 
  private:
   void Run();
+  void StartThread();  // mutex_ held
   Done Work(const Job& job) const;
   bool Known(const std::string& name, int bucket) const;  // mutex_ held
 
@@ -72,6 +77,7 @@ class SdlArtCacheWorker {
   std::deque<Done> done_;
   uint64_t cleared_ = 0;  // Clear calls, so a job under way across one is dropped
   bool stop_ = false;
+  bool trim_ = false;  // hand freed memory back when next idle
   std::thread thread_;  // started with the first job
 };
 

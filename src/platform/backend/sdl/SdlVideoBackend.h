@@ -11,6 +11,7 @@
 // display is an error, not an invisible window. SDL stays in the .cpp files
 // of this folder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -52,7 +53,8 @@ class SdlVideoBackend final : public VideoBackend {
   [[nodiscard]] PixelSize size() const override { return drawable_; }
   [[nodiscard]] bool isFullscreen() const;
   [[nodiscard]] bool usesSoftwareRenderer() const { return software_; }
-  [[nodiscard]] uint32_t windowId() const;  // SDL's id of the window, 0 when closed (tests resize it)
+  [[nodiscard]] uint32_t windowId() const;
+  [[nodiscard]] size_t artTextureBytes() const { return art_.textureBytes(); }  // SDL's id of the window, 0 when closed (tests resize it)
 
  private:
   void Handle(const SDL_Event& event);
