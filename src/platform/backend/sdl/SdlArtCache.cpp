@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
-#include "platform/backend/sdl/SdlArtCacheWorker.h"
 #include "platform/backend/sdl/PngChunks.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
@@ -148,8 +147,9 @@ void SdlArtCache::ReleaseLarge(const std::string& name) {
   const auto found = entries_.find(name);
   if (found == entries_.end()) return;
   auto& bySize = found->second.bySize;
-  if (bySize.upper_bound(kFineBucketsFrom) == bySize.end()) return;
-  for (auto it = bySize.upper_bound(kFineBucketsFrom); it != bySize.end(); it = bySize.erase(it)) Destroy(it->second);
+  const auto large = bySize.upper_bound(kFineBucketsFrom);
+  if (large == bySize.end()) return;
+  for (auto it = large; it != bySize.end(); it = bySize.erase(it)) Destroy(it->second);
   worker_.Trim();
 }
 
