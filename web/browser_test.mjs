@@ -249,7 +249,7 @@ test('the bot clears room 1 through the page\'s own input', async () => {
   }
 });
 
-test('the browser\'s back gesture is the back key in a room, and never traps the player on the home screen', async () => {
+test('the browser\'s back gesture is the back key in a room, every time', async () => {
   const context = await browser.newContext({ viewport: { width: 844, height: 390 }, hasTouch: true });
   try {
     const game = await openGame(context, '?verbose&room=1');
@@ -260,11 +260,13 @@ test('the browser\'s back gesture is the back key in a room, and never traps the
     await game.page.goBack();
     await game.waitFor(/btnPauseClick/, 15000);
     assert.equal(new URL(game.page.url()).search, '?verbose&room=1', 'the back gesture left the game');
-    // The pause pop-up is open; after the game's own 2 s lock on the back key the gesture closes it.
+    // The page put its entry back: after the game's own 2 s lock on the back
+    // key, a second gesture is the game's again (a paused room stays paused,
+    // as on the desktop) and the page stays.
     await game.page.waitForTimeout(2500);
     game.page.seenFrom = game.lines.length;
     await game.page.goBack();
-    await game.waitFor(/ClosePopUpMenuEsc/, 15000);
+    await game.waitFor(/btnPauseClick/, 15000);
     assert.ok(game.page.url().startsWith(base), 'the back gesture left the game');
   } finally {
     await context.close();
@@ -300,17 +302,18 @@ test('the promotion comes through the browser\'s fetch from another origin; back
     const game = await openGame(context, `?verbose&promo-url=${encodeURIComponent(promoBase)}`);
     await game.load();
     await game.waitFor(/Scene: Home/);
-    await game.waitFor(/MoreAppsPage: Descriptor downloaded/, 30000);
     // The cross-promotion pop-up opens on the home screen with the downloaded picture.
     await game.page.waitForFunction(() => window.sparkle.canGoBack, null, { timeout: 30000 })
       .catch(() => { throw new Error('no pop-up on the home screen; the page said:\n' + game.lines.slice(-30).join('\n')); });
-    const stored = await game.page.evaluate(() => {
-      const folder = '/home/web_user/.local/share/sparkle-rooms/';
+    const folder = '/home/web_user/.local/share/sparkle-rooms/';
+    await game.page.waitForFunction((f) => FS.analyzePath(f + 'Kip_MoreApps.json').exists, folder, { timeout: 30000 })
+      .catch(() => { throw new Error('no more-games list stored; the page said:\n' + game.lines.slice(-30).join('\n')); });
+    const stored = await game.page.evaluate((folder) => {
       const read = (name) => (FS.analyzePath(folder + name).exists ? FS.readFile(folder + name) : null);
       const list = read('Kip_MoreApps.json');
       const picture = read('Kip_Cross_Promo_Image.png');
       return { list: list ? new TextDecoder().decode(list) : '', picture: picture ? Array.from(picture.slice(1, 4)) : [] };
-    });
+    }, folder);
     assert.match(stored.list, /AppsList-Android/);
     assert.equal(String.fromCharCode(...stored.picture), 'PNG');
     assert.deepEqual(downloadErrors(game.lines), []);
