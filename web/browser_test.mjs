@@ -279,21 +279,36 @@ const downloadErrors = (lines) => lines.filter((line) => /(CrossPromo|MoreAppsPa
   .map((line) => line.replace(/^.*?((CrossPromo|MoreAppsPage):)/, '$1').replace(/ \(.*$/, ''))
   .sort();
 
-// The desktop build's lines for the same mode, when it is at hand.
-function desktopErrors(promoUrl) {
+// The desktop build's lines for the same mode, when it is at hand. Headless,
+// its clock runs far ahead of the downloads, so it runs until it has logged
+// as many download errors as the page did (or ended, or 30 s passed).
+function desktopErrors(promoUrl, count) {
   const game = process.env.SR_NATIVE_GAME;
-  if (!game) return null;
+  if (!game) return Promise.resolve(null);
   const dir = mkdtempSync(path.join(os.tmpdir(), 'sparkle-web-test-'));
-  try {
-    const out = execFileSync(game, ['--headless', '--scene', 'Home', '--seconds', '20', '--verbose',
-                                    '--data-dir', dir, '--promo-url', promoUrl],
-                             { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'], timeout: 60000 });
-    return downloadErrors(out.split('\n'));
-  } catch (error) {
-    return downloadErrors(String(error.stdout || '').split('\n').concat(String(error.stderr || '').split('\n')));
-  } finally {
-    rmSync(dir, { recursive: true, force: true });
-  }
+  return new Promise((resolve) => {
+    const child = spawn(game, ['--headless', '--scene', 'Home', '--seconds', '86400', '--verbose', '--data-dir', dir,
+                               '--promo-url', promoUrl], { stdio: ['ignore', 'pipe', 'pipe'] });
+    let text = '';
+    let done = false;
+    const finish = () => {
+      if (done) return;
+      done = true;
+      clearTimeout(timer);
+      child.kill();
+      rmSync(dir, { recursive: true, force: true });
+      resolve({ errors: downloadErrors(text.split('\n')), tail: text.split('\n').slice(-12).join('\n') });
+    };
+    const timer = setTimeout(finish, 30000);
+    const take = (chunk) => {
+      text += chunk;
+      if (downloadErrors(text.split('\n')).length >= count) finish();
+    };
+    child.stdout.on('data', take);
+    child.stderr.on('data', take);  // the errors go there
+    child.on('error', (error) => { text += `\nthe desktop build did not run: ${error.message}`; finish(); });
+    child.on('exit', finish);
+  });
 }
 
 test('the promotion comes through the browser\'s fetch from another origin; back closes its pop-up, then leaves', async () => {
@@ -349,14 +364,17 @@ test('a promotion server at fault gives the desktop\'s error texts, and the game
       await game.load();
       await game.waitFor(says, 60000);
       await game.waitFor(/MoreAppsPage: (WWW|Json parse) error/, 60000);
-      const desktop = desktopErrors(promoUrl);
-      if (desktop && mode !== 'slow') assert.deepEqual(downloadErrors(game.lines), desktop, `mode ${mode}`);
       // The game goes on: a tap on Play reaches the map.
       await game.waitFor(/Scene: Home/);
       await game.page.waitForTimeout(1500);  // the home screen's own entrance
       await tapAt(game.page, 0.5, 0.52, true);
       await game.waitFor(/Scene: Map/, 15000);
       assert.ok(!game.lines.some((line) => /page error|Aborted/.test(line)), game.lines.join('\n'));
+      const page = downloadErrors(game.lines);
+      const desktop = await desktopErrors(promoUrl, page.length);
+      if (desktop) assert.deepEqual(page, desktop.errors, `mode ${mode}: the page and the desktop build logged ` +
+                                    `(the desktop's last lines:\n${desktop.tail})`);
+      console.log(`# ${mode}: ${desktop ? 'the same' : ''} ${page.length} download errors as ${desktop ? 'the desktop build' : 'expected (no desktop build to compare with)'}`);
     } finally {
       await context.close();
     }
