@@ -273,9 +273,9 @@ test('the browser\'s back gesture is the back key in a room, every time', async 
   }
 });
 
-// The error lines a run logged about its promotion downloads, without the
+// The warnings and errors a run logged about its promotion, without the
 // backend's own detail in brackets.
-const downloadErrors = (lines) => lines.filter((line) => /(CrossPromo|MoreAppsPage).*(error)/.test(line))
+const downloadErrors = (lines) => lines.filter((line) => /\b(ERROR|WARNING): (CrossPromo|MoreAppsPage)/.test(line))
   .map((line) => line.replace(/^.*?((CrossPromo|MoreAppsPage):)/, '$1').replace(/ \(.*$/, ''))
   .sort();
 
