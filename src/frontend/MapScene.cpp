@@ -62,7 +62,7 @@ void MapScene::btnPlayClick(int roomNo) {
   }
   PlayClick();
   GameData::CurrentLevel = roomNo;
-  RoomChoice::selectedRoom = roomNo;
+  RoomChoice::Choose(roomNo);
   StartCoroutine("PlayRoom", PlayRoom());
   SetBlocking(true);
 }

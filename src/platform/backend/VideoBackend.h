@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/PlatformEvents.h"
+#include "platform/render/ArtPreparation.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelSize.h"
 
@@ -65,6 +66,9 @@ class VideoBackend {
   // Makes art ready a little at a time in the spare time of later frames, in
   // this order; a picture drawn before its turn is made when first drawn.
   virtual void PrepareInBackground(std::vector<std::string> artNames) { (void)artNames; }
+  // Makes art ready at the sizes it will be drawn, before its first frame
+  // and off the main thread where it can; later frames make the textures.
+  virtual void PrepareAhead(const std::vector<ArtRequest>& requests) { (void)requests; }
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;

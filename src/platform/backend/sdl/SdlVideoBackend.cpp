@@ -112,6 +112,10 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
   art_.Init(renderer_, config.artFolder, maxTexture);
   text_.Init(renderer_);
   drawer_.Init(renderer_, &art_, &text_);
+  ArtPreparation::Install({[this](const std::vector<ArtRequest>& requests) { PrepareAhead(requests); },
+                           [this](const std::vector<std::string>& art) {
+                             for (const std::string& name : art) art_.ReleaseLarge(name);
+                           }});
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) framePeriod_ = 1.0 / mode.refresh_rate;
   // Making the renderer hides and shows the window once; that is no pause.
@@ -132,6 +136,7 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 void SdlVideoBackend::Close() {
   // The memory benchmark reads this line.
   if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
+  if (renderer_ != nullptr) ArtPreparation::Install({});
   text_.Shutdown();
   art_.Shutdown();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -147,15 +152,13 @@ void SdlVideoBackend::Close() {
 
 float SdlVideoBackend::WaitFrame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
 #if defined(__EMSCRIPTEN__)
   // In a browser the page's animation-frame callback paces the frames and
   // stops while the tab is hidden; a wait here would only spin its one
   // thread. Art still to prepare gets one slice of each frame instead.
   const uint64_t start = SDL_GetPerformanceCounter();
-  while (backgroundNext_ < background_.size() &&
-         static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kBackgroundSlice)
-    art_.Prepare(background_[backgroundNext_++], artPixels);
+  PrepareInSpareTime(
+      [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kBackgroundSlice; });
 #else
   if (away_) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
@@ -163,8 +166,7 @@ float SdlVideoBackend::WaitFrame() {
     const auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency; };
     // Spare time before the frame is due goes to art still to prepare, one
     // picture at a time, while one more surely fits.
-    while (backgroundNext_ < background_.size() && elapsed() + kBackgroundSlice < framePeriod_)
-      art_.Prepare(background_[backgroundNext_++], artPixels);
+    PrepareInSpareTime([&] { return elapsed() + kBackgroundSlice < framePeriod_; });
     if (elapsed() < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed()) * 1000));
   }
 #endif
@@ -247,6 +249,21 @@ void SdlVideoBackend::Preload(const std::vector<std::string>& artNames, const Pr
     if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(artNames.size()));
   }
   if (vsync) SDL_RenderSetVSync(renderer_, 1);
+}
+
+void SdlVideoBackend::PrepareAhead(const std::vector<ArtRequest>& requests) {
+  for (const ArtRequest& request : requests) art_.PrepareAhead(request.art, request.pixelWidth, request.pixelHeight);
+}
+
+// Art asked for ahead comes first: it is for the screen about to be shown.
+// The background list waits while the worker rasterises, as only one
+// picture is rasterised at a time and the frame must not wait for it.
+void SdlVideoBackend::PrepareInSpareTime(const std::function<bool()>& timeLeft) {
+  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
+  while (timeLeft() && art_.AdvancePreparation()) {
+  }
+  while (timeLeft() && !art_.preparing() && backgroundNext_ < background_.size())
+    art_.Prepare(background_[backgroundNext_++], artPixels);
 }
 
 void SdlVideoBackend::PrepareInBackground(std::vector<std::string> artNames) {

@@ -11,7 +11,9 @@
 // display is an error, not an invisible window. SDL stays in the .cpp files
 // of this folder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/backend/VideoBackend.h"
 #include "platform/backend/sdl/SdlArtCache.h"
@@ -43,13 +45,16 @@ class SdlVideoBackend final : public VideoBackend {
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   void PrepareInBackground(std::vector<std::string> artNames) override;
+  // While open, this and the art cache's ReleaseLarge are ArtPreparation's handlers.
+  void PrepareAhead(const std::vector<ArtRequest>& requests) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
   [[nodiscard]] PixelSize size() const override { return drawable_; }
   [[nodiscard]] bool isFullscreen() const;
   [[nodiscard]] bool usesSoftwareRenderer() const { return software_; }
-  [[nodiscard]] uint32_t windowId() const;  // SDL's id of the window, 0 when closed (tests resize it)
+  [[nodiscard]] uint32_t windowId() const;
+  [[nodiscard]] size_t artTextureBytes() const { return art_.textureBytes(); }  // SDL's id of the window, 0 when closed (tests resize it)
 
  private:
   void Handle(const SDL_Event& event);
@@ -59,6 +64,7 @@ class SdlVideoBackend final : public VideoBackend {
   void UpdateSize();
   void SetAway(bool away);
   void ApplySleepSetting();
+  void PrepareInSpareTime(const std::function<bool()>& timeLeft);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
