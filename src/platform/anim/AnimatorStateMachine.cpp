@@ -232,7 +232,9 @@ bool AnimatorStateMachine::IsSettled(bool frozen) const {
   if (entryPending_ || CanFireNow()) return false;
   const float speed = controller_->states()[state_].speed;
   if (frozen || speed == 0) return true;
-  return speed > 0 && !NextPoint(std::numeric_limits<double>::infinity(), false) && PoseHoldsStill();
+  if (speed < 0) return false;
+  const std::optional<double> ahead = NextPoint(std::numeric_limits<double>::infinity(), false);
+  return !(ahead && std::isfinite(*ahead)) && PoseHoldsStill();
 }
 
 void AnimatorStateMachine::Advance(float seconds, const EventSink& sink) {
