@@ -185,6 +185,9 @@ TEST_F(NextStepTest, IdleTimePassesAsTheSkippedFramesWould) {
   EXPECT_EQ(host->ticks, 0);
   for (int i = 0; i < 50; ++i) world.Step(kStep);
   EXPECT_EQ(host->ticks, 1) << "no catching up";
+  world.PassIdleTime(1.5);  // a wake-up that came late, past a call that was not quiet
+  world.Step(kStep);
+  EXPECT_EQ(host->ticks, 2) << "a call that would change something is never skipped";
 
   const int holder = 0;
   world.HoldApplicationPause(&holder, true);

@@ -58,8 +58,10 @@ void World::PassIdleTime(double unscaledSeconds) {
   for (Behaviour* b : behaviours_) {
     if (!b || !b->gameObject()->activeInHierarchy()) continue;
     for (auto& p : b->invokes_) {
-      // Only a quiet call can lie in the gap: any other would have woken the loop.
-      if (p.rate > 0 && p.at <= now) p.at += p.rate * std::floor((now - p.at) / p.rate + 1);
+      // Any other call woke the loop at its time; one a late wake-up left
+      // behind still runs in the next frame, as after any slow frame.
+      if (p.rate > 0 && p.at <= now && b->InvokeIsQuiet(p.method))
+        p.at += p.rate * std::floor((now - p.at) / p.rate + 1);
     }
   }
 }
