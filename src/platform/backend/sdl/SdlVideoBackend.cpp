@@ -188,10 +188,13 @@ double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
     return lastFrame_ == 0 ? 0.0 : static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
   };
   // Art still to prepare is the idle time's first use, a picture at a time,
-  // while nothing is waiting and the wake-up is not near.
+  // while no event has come and the wake-up is not near.
   const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
-  while (backgroundNext_ < background_.size() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_FALSE &&
-         (!seconds || elapsed() + kBackgroundSlice < *seconds))
+  const auto eventCame = [] {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  };
+  while (backgroundNext_ < background_.size() && !eventCame() && (!seconds || elapsed() + kBackgroundSlice < *seconds))
     art_.Prepare(background_[backgroundNext_++], artPixels);
   if (!seconds) {
     SDL_WaitEvent(nullptr);  // leaves the event queued for the pump
