@@ -11,6 +11,7 @@
 #include "scene/RoomSceneFixture.h"
 
 namespace scene_test {
+namespace {
 
 // The behaviours, animators and effects of the loaded scenes that ask for a frame.
 std::string AwakeParts() {
@@ -28,8 +29,6 @@ std::string AwakeParts() {
   });
   return out;
 }
-
-namespace {
 
 class IdleRoom : public RoomSceneFixture {
  protected:
