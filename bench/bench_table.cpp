@@ -73,6 +73,12 @@ int main(int argc, char** argv) {
   const double rawWake = Field(results, "IdlePlainSdl", "wakeups_per_s");
   Row("idle wake-ups, paused room (main thread)", wake, rawWake, "1/s", wake <= 1.2 * rawWake + 1,
       "<= 1.2 x plain (+1/s)");
+  const double homeCpu = Field(results, "IdleHomeOurs", "cpu_percent");
+  Row("idle CPU, home screen (main thread)", homeCpu, rawCpu, "%", homeCpu <= 1.2 * rawCpu + 0.2,
+      "<= 1.2 x plain (+0.2 % tick floor)");
+  const double homeWake = Field(results, "IdleHomeOurs", "wakeups_per_s");
+  Row("idle wake-ups, home screen (main thread)", homeWake, rawWake, "1/s", homeWake <= 1.2 * rawWake + 1,
+      "<= 1.2 x plain (+1/s)");
 
   const double peak = Field(results, "MemoryRoom8Ours", "peak_rss_mb");
   const double rawPeak = Field(results, "MemoryPlainSdl", "peak_rss_mb");

@@ -1,7 +1,7 @@
 // The figures a player notices from outside the game, each next to a bare
 // SDL2 program doing the least a window can do (plain-sdl-window) in the
 // same run: launch to the first frame, CPU and wake-ups of a quiet screen
-// (a paused room), resident memory in room 8 over a raw window next to the
+// (a paused room, and the home screen with nothing moving), resident memory in room 8 over a raw window next to the
 // bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
 // room. Results are counters for bench-table; nothing here passes or fails.
@@ -93,6 +93,15 @@ void IdlePausedRoomOurs(benchmark::State& state) {
   }
 }
 
+void IdleHomeOurs(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::ChildProcess child(Game({"--scene", "Home", "--seconds", "60"}), Scratch() / "idle-home.txt", kQuietAudio);
+    bench::SleepSeconds(kSettle + 1.5);
+    ReportIdle(state, child);
+    child.Stop();
+  }
+}
+
 void IdlePlainSdl(benchmark::State& state) {
   for (auto _ : state) {
     bench::ChildProcess child({kPlain, "idle", "60"}, Scratch() / "idle-plain.txt");
@@ -136,6 +145,7 @@ void MemoryPlainSdl(benchmark::State& state) {
 BENCHMARK(FirstFrameOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstFramePlainSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IdlePausedRoomOurs)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleHomeOurs)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(IdlePlainSdl)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryRoom8Ours)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryPlainSdl)->Iterations(1)->Unit(benchmark::kSecond);

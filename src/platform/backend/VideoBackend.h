@@ -53,6 +53,17 @@ class VideoBackend {
   // Waits until the next frame is due and returns the seconds since the
   // previous one, clamped to kMaxFrameSeconds (the first frame: one 1/60 s).
   virtual float WaitFrame() = 0;
+  // Whether WaitForEvent may block: a window on the desktop can sleep until
+  // something happens; a browser's frame callback and a headless run cannot.
+  [[nodiscard]] virtual bool CanWaitForEvents() const { return false; }
+  // In place of WaitFrame while nothing needs a frame: sleeps until an event
+  // is queued or `seconds` have passed since the previous frame began (none:
+  // until an event), but never ends that frame sooner than WaitFrame would.
+  // Returns the real seconds since the previous frame began, unclamped.
+  virtual double WaitForEvent(std::optional<double> seconds) {
+    (void)seconds;
+    return WaitFrame();
+  }
   // What happened since the last pump: pointer and key events, focus and
   // the window going away or coming back, a new size, a request to quit.
   [[nodiscard]] virtual PlatformEvents PumpEvents() = 0;

@@ -165,7 +165,9 @@ void WebDownloads::Poll() {
   }
 }
 
-void WebDownloads::Install(World& world) { world.AddSystem(Phase::Input, &WebDownloads::Poll); }
+void WebDownloads::Install(World& world) {
+  world.AddSystem(Phase::Input, &WebDownloads::Poll, [] { return Pending() > 0 ? NextStep::Now() : NextStep::UntilEvent(); });
+}
 
 std::size_t WebDownloads::Pending() { return TheClient().transfers().size(); }
 

@@ -51,7 +51,7 @@ class WebDownloads {
   // Starts a download of at most maxBytes; a refused address ends it at once.
   [[nodiscard]] static std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t maxBytes);
   static void Poll();                 // moves every transfer on without blocking
-  static void Install(World& world);  // Poll once per frame, in the Input phase
+  static void Install(World& world);  // Poll once per frame, in the Input phase; frames go on while Pending()
   [[nodiscard]] static std::size_t Pending();  // transfers still running
   static void CancelAll();            // ends every running transfer with the error "cancelled"
 

@@ -176,6 +176,43 @@ float SdlVideoBackend::WaitFrame() {
   return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds);
 }
 
+bool SdlVideoBackend::CanWaitForEvents() const {
+#if defined(__EMSCRIPTEN__)
+  return false;
+#else
+  return window_ != nullptr && !away_;
+#endif
+}
+
+double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto elapsed = [&] {
+    return lastFrame_ == 0 ? 0.0 : static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+  };
+  // Art still to prepare is the idle time's first use, a picture at a time,
+  // while no event has come and the wake-up is not near.
+  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
+  const auto eventCame = [] {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  };
+  while (backgroundNext_ < background_.size() && !eventCame() && (!seconds || elapsed() + kBackgroundSlice < *seconds))
+    art_.Prepare(background_[backgroundNext_++], artPixels);
+  if (!seconds) {
+    SDL_WaitEvent(nullptr);  // leaves the event queued for the pump
+  } else if (const double left = *seconds - elapsed(); left > 0) {
+    // Rounded up: waking a hair early would only find the step not yet due.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+  }
+  // An event right after a frame still waits out the display's period, so a
+  // moving mouse never runs frames faster than a ticking loop would.
+  if (lastFrame_ != 0 && elapsed() < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed()) * 1000));
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double gap = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
+  lastFrame_ = now;
+  return gap;
+}
+
 PlatformEvents SdlVideoBackend::PumpEvents() {
   if (window_ == nullptr) {
     PlatformEvents closed;

@@ -5,7 +5,9 @@
 // focus, the window going away or coming back, and resizes from its pump.
 // Frames are paced by vsync, and by a sleep to the display's rate where
 // vsync does not block (some virtual displays), so an idle game never spins
-// a core; while minimised it wakes only for events or ten times a second.
+// a core; while minimised it wakes only for events or ten times a second,
+// and while nothing needs a frame it sleeps until an event or the next due
+// time (WaitForEvent), preparing background art first.
 // SDL's offscreen driver (asked for by SDL_VIDEODRIVER=offscreen) draws in
 // software with no display; it is never picked on its own, so a missing
 // display is an error, not an invisible window. SDL stays in the .cpp files
@@ -38,6 +40,8 @@ class SdlVideoBackend final : public VideoBackend {
   [[nodiscard]] std::string error() const override { return error_; }
 
   float WaitFrame() override;
+  [[nodiscard]] bool CanWaitForEvents() const override;
+  double WaitForEvent(std::optional<double> seconds) override;
   [[nodiscard]] PlatformEvents PumpEvents() override;
   void Present(const DrawList& list) override;
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override;
