@@ -17,6 +17,7 @@ namespace {
 constexpr Uint32 kMinimisedWaitMs = 100;
 #endif
 constexpr double kBackgroundSlice = 0.006;  // seconds: more than most pictures take to prepare
+constexpr Uint32 kWorkerPollMs = 2;   // how often an idle loop looks for the worker's finished pictures
 
 bool Requested(const char* driver) {
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -191,13 +192,16 @@ double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
   };
   // Art still to prepare is the idle time's first use, a picture at a time,
   // while no event has come and the wake-up is not near.
-  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
   const auto eventCame = [] {
     SDL_PumpEvents();
     return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
   };
-  while (backgroundNext_ < background_.size() && !eventCame() && (!seconds || elapsed() + kBackgroundSlice < *seconds))
-    art_.Prepare(background_[backgroundNext_++], artPixels);
+  const auto spare = [&] { return !eventCame() && (!seconds || elapsed() + kBackgroundSlice < *seconds); };
+  // While the worker rasterises, the sleep is short, so its pictures and the
+  // rest of the list are taken in without running a frame.
+  for (PrepareInSpareTime(spare); (art_.preparing() || backgroundNext_ < background_.size()) && spare();
+       PrepareInSpareTime(spare))
+    SDL_Delay(kWorkerPollMs);
   if (!seconds) {
     SDL_WaitEvent(nullptr);  // leaves the event queued for the pump
   } else if (const double left = *seconds - elapsed(); left > 0) {
