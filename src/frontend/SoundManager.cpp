@@ -16,7 +16,8 @@ constexpr const char* kSoundOnKey = "SoundOn";
 constexpr const char* kMusicOnKey = "MusicOn";
 constexpr float kMusicFadeStep = 0.005f;
 
-[[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->clip(); }
+// Set counts, made or not: a sound still being made plays once it is (see AudioSource).
+[[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->hasClip(); }
 
 // Plays an effect when its clip is set and sound is on.
 void PlayEffect(engine::AudioSourceComponent* source) {
@@ -94,7 +95,10 @@ void SoundManager::Play_ToolClick() {
 }
 
 void SoundManager::Play_GameplayMusic() {
-  if (HasClip(gameplayMusic) && musicOn == 1 && !gameplayMusic->isPlaying()) gameplayMusic->Play();
+  if (!HasClip(gameplayMusic) || musicOn != 1 || gameplayMusic->isPlaying()) return;
+  gameplayMusic->Play();
+  engine::Debug::Log(gameplayMusic->clip() ? "SoundManager: the gameplay music starts"
+                                           : "SoundManager: the gameplay music starts once it is made");
 }
 
 void SoundManager::Play_MenuMusic() {
