@@ -36,7 +36,10 @@ void SoundManager::Start() {
   if (RemovedAsDuplicate(this, "SoundManager")) return;
   engine::GameObject::DontDestroyOnLoad(gameObject());
   if (!engine::Settings::HasKey(kSoundOnKey)) {
-    SetSound(true);
+    // The default, not a choice of the player's: stored, but not written
+    // at once (a first start would otherwise make the store on disk before
+    // its first frame); lost with a killed run, it is simply the default again.
+    ApplySound(true);
   } else {
     const int stored = engine::Settings::GetInt(kSoundOnKey, 1);
     if (stored != 0 && stored != 1) {
@@ -56,9 +59,13 @@ void SoundManager::Start() {
 }
 
 void SoundManager::SetSound(bool enabled) {
-  engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
+  ApplySound(enabled);
   // A choice the player made must survive the game being killed a moment later.
   engine::Settings::Save();
+}
+
+void SoundManager::ApplySound(bool enabled) {
+  engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
   SetAllMuted(!enabled);
   soundOn = engine::Settings::GetInt(kSoundOnKey, enabled ? 1 : 0);
 }
