@@ -1,6 +1,7 @@
 // The figures a player notices from outside the game, each next to a bare
 // SDL2 program doing the least a window can do (plain-sdl-window) in the
-// same run: launch to the first frame, CPU and wake-ups of a quiet screen
+// same run: launch to the first frame and to the first scene that takes a
+// tap (home, started on directly), CPU and wake-ups of a quiet screen
 // (a paused room), resident memory in room 8 over a raw window next to the
 // bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
@@ -54,6 +55,12 @@ void ReportWall(benchmark::State& state, const std::vector<std::string>& command
 
 void FirstFrameOurs(benchmark::State& state) {
   ReportWall(state, Game({"--screenshot", (Scratch() / "ours.png").string(), "--seconds", "0.001"}));
+}
+// The home screen's buttons answer from its first frame. Through the intro
+// (whose first frame already takes a tap: it skips) and the splash's second
+// it comes later by design, so it is started on directly.
+void FirstInteractiveOurs(benchmark::State& state) {
+  ReportWall(state, Game({"--scene", "Home", "--screenshot", (Scratch() / "home.png").string(), "--seconds", "0.001"}));
 }
 void FirstFramePlainSdl(benchmark::State& state) {
   ReportWall(state, {kPlain, "first-frame", (Scratch() / "plain.png").string()});
@@ -134,6 +141,7 @@ void MemoryPlainSdl(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FirstFrameOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstInteractiveOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstFramePlainSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IdlePausedRoomOurs)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(IdlePlainSdl)->Iterations(1)->Unit(benchmark::kSecond);
