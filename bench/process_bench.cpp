@@ -1,11 +1,12 @@
 // The figures a player notices from outside the game, each next to a bare
 // SDL2 program doing the least a window can do (plain-sdl-window) in the
-// same run: launch to the first frame and to the first scene that takes a
-// tap (home, started on directly), CPU and wake-ups of a quiet screen
+// same run: launch to the first frame, CPU and wake-ups of a quiet screen
 // (a paused room), resident memory in room 8 over a raw window next to the
 // bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
 // room. Results are counters for bench-table; nothing here passes or fails.
+// Launch is also timed to the first scene that takes a tap, against the same
+// raw first frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

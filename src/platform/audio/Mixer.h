@@ -57,8 +57,8 @@ class Mixer {
   friend class AudioSource;
 
   struct Voice {
-    ClipPtr clip;          // null while the pending one is not made yet
-    PendingClipPtr pending;  // what clip comes from, if it was promised; kept so no thread but the game's drops it
+    ClipPtr clip;            // null while a promised clip is not made yet
+    PendingClipPtr pending;  // the promise clip comes from, if any; only the game's thread lets go of it
     int position = 0;  // next frame of the clip to play
     float volume = 1;
     float gain = 1;    // what is applied now; glides toward the target
