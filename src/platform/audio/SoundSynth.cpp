@@ -83,7 +83,7 @@ struct Job {
 void StartWorker(std::vector<Job> jobs) {
   std::thread([jobs = std::move(jobs)] {
     for (const Job& job : jobs) {
-      bool silent = false;
+      bool silent = false;  // not logged from here (the log is the main thread's); see SoundSynth.h
       job.clip->Fulfil(Build(job.name, job.recipe, &silent));
     }
   }).detach();
