@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
 
   const double first = Seconds(results, "FirstFrameOurs"), rawFirst = Seconds(results, "FirstFramePlainSdl");
   Row("launch to the first frame", first, rawFirst, "s", first - rawFirst <= 0.1, "<= plain + 0.1 s");
+  const double home = Seconds(results, "FirstInteractiveOurs");
+  Row("launch to home taking taps (--scene Home)", home, rawFirst, "s", home - rawFirst <= 0.3, "<= plain + 0.3 s");
 
   const double cpu = Field(results, "IdlePausedRoomOurs", "cpu_percent");
   const double rawCpu = Field(results, "IdlePlainSdl", "cpu_percent");

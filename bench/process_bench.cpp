@@ -5,6 +5,8 @@
 // bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
 // room. Results are counters for bench-table; nothing here passes or fails.
+// Launch is also timed to the first scene that takes a tap, against the same
+// raw first frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -54,6 +56,12 @@ void ReportWall(benchmark::State& state, const std::vector<std::string>& command
 
 void FirstFrameOurs(benchmark::State& state) {
   ReportWall(state, Game({"--screenshot", (Scratch() / "ours.png").string(), "--seconds", "0.001"}));
+}
+// The home screen's buttons answer from its first frame. Through the intro
+// (whose first frame already takes a tap: it skips) and the splash's second
+// it comes later by design, so it is started on directly.
+void FirstInteractiveOurs(benchmark::State& state) {
+  ReportWall(state, Game({"--scene", "Home", "--screenshot", (Scratch() / "home.png").string(), "--seconds", "0.001"}));
 }
 void FirstFramePlainSdl(benchmark::State& state) {
   ReportWall(state, {kPlain, "first-frame", (Scratch() / "plain.png").string()});
@@ -143,6 +151,7 @@ void MemoryPlainSdl(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FirstFrameOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstInteractiveOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstFramePlainSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IdlePausedRoomOurs)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(IdleHomeOurs)->Iterations(1)->Unit(benchmark::kSecond);
