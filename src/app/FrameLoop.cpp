@@ -50,9 +50,14 @@ std::optional<double> FrameLoop::SleepWhileIdle() {
 std::optional<LoopEnd> FrameLoop::Frame() {
   float seconds = 0;
   if (const std::optional<double> slept = SleepWhileIdle()) {
-    seconds = static_cast<float>(std::min(*slept, static_cast<double>(VideoBackend::kFixedStep)));
-    world_.PassIdleTime(*slept - seconds);
-    audio_.Advance(*slept - seconds);
+    // The gap is worked out in doubles, so a sleep shorter than a frame
+    // leaves exactly none, never a rounding hair below zero.
+    const double stepped = std::min(*slept, static_cast<double>(VideoBackend::kFixedStep));
+    seconds = static_cast<float>(stepped);
+    if (const double gap = *slept - stepped; gap > 0) {
+      world_.PassIdleTime(gap);
+      audio_.Advance(gap);
+    }
   } else {
     seconds = video_.WaitFrame();
   }

@@ -26,6 +26,8 @@ using namespace engine;
 namespace {
 
 constexpr double kFrame = VideoBackend::kFixedStep;
+// A real display's period, a hair under the fixed step kept as a float.
+constexpr double kDisplayPeriod = 1.0 / 60;
 
 // A screen on a simulated clock: frames take 1/60 s, a wait ends at its
 // deadline or at the next scripted event, and the script's events are
@@ -55,7 +57,7 @@ class SimulatedVideo final : public VideoBackend {
     double wake = seconds ? lastFrame_ + *seconds : closeAt;
     for (const Timed& t : script)
       if (t.at > now_) wake = std::min(wake, t.at);
-    wake = std::max(wake, lastFrame_ + kFrame);  // never sooner than a frame
+    wake = std::max(wake, lastFrame_ + kDisplayPeriod);  // never sooner than the display's next frame
     const double gap = wake - lastFrame_;
     lastFrame_ = now_ = wake;
     return gap;
@@ -84,9 +86,13 @@ class SimulatedVideo final : public VideoBackend {
 class CountingAudio final : public AudioDevice {
  public:
   double advanced = 0;
+  bool wentBack = false;
   void Open(Mixer&) override {}
   void Close() override {}
-  void Advance(double seconds) override { advanced += seconds; }
+  void Advance(double seconds) override {
+    advanced += seconds;
+    wentBack = wentBack || seconds < 0;
+  }
   [[nodiscard]] bool isAudible() const override { return false; }
 };
 
@@ -123,6 +129,7 @@ struct LoopRun {
   float longestFrame = 0;
   double audio = 0, clock = 0;
   std::vector<std::optional<double>> waits;
+  bool audioWentBack = false;
 };
 
 // Until the stop time, or with none until the window closes at closeAt.
@@ -142,7 +149,8 @@ LoopRun RunFor(std::optional<double> seconds, bool canWait, bool timers = true,
   settings.stopAt = seconds;
   EXPECT_EQ(RunFrames(world, video, audio, settings), seconds ? LoopEnd::TimeUp : LoopEnd::Quit);
   return {clockwork->ticks, clockwork->adverts, clockwork->frames,       clockwork->backKeys, video.presented,
-          clockwork->backKeyAt, clockwork->longestFrame, audio.advanced, Time::unscaledTime(), video.waits};
+          clockwork->backKeyAt, clockwork->longestFrame, audio.advanced, Time::unscaledTime(), video.waits,
+          audio.wentBack};
 }
 
 }  // namespace
@@ -173,6 +181,13 @@ TEST(IdleLoop, SleepsUntilAnEventAndAnswersItAtOnce) {
   EXPECT_NEAR(run.backKeyAt, 4.5, 1e-9) << "the frame that wakes plays the press";
   EXPECT_LE(run.frames, 4);
   EXPECT_NEAR(run.audio, run.clock, 1e-9) << "the sound moved on with the clock";
+
+  // A second press right after a frame wakes the loop before the fixed step
+  // is over: the sleep it reports is then a hair under that step.
+  const LoopRun quick = RunFor(std::nullopt, true, false,
+                               {{4.5, InputEvent::KeyPress(Key::Escape)}, {4.501, InputEvent::KeyPress(Key::Escape)}}, 8);
+  EXPECT_EQ(quick.backKeys, 2);
+  EXPECT_FALSE(quick.audioWentBack) << "a sleep shorter than the fixed step passes no negative time";
 
   const LoopRun marked = RunFor(6, true, false);
   ASSERT_FALSE(marked.waits.empty());
