@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
 
   const double first = Seconds(results, "FirstFrameOurs"), rawFirst = Seconds(results, "FirstFramePlainSdl");
   Row("launch to the first frame", first, rawFirst, "s", first - rawFirst <= 0.1, "<= plain + 0.1 s");
+  const double home = Seconds(results, "FirstInteractiveOurs");
+  Row("launch to home taking taps (--scene Home)", home, rawFirst, "s", home - rawFirst <= 0.3, "<= plain + 0.3 s");
 
   const double cpu = Field(results, "IdlePausedRoomOurs", "cpu_percent");
   const double rawCpu = Field(results, "IdlePlainSdl", "cpu_percent");
@@ -72,6 +74,12 @@ int main(int argc, char** argv) {
   const double wake = Field(results, "IdlePausedRoomOurs", "wakeups_per_s");
   const double rawWake = Field(results, "IdlePlainSdl", "wakeups_per_s");
   Row("idle wake-ups, paused room (main thread)", wake, rawWake, "1/s", wake <= 1.2 * rawWake + 1,
+      "<= 1.2 x plain (+1/s)");
+  const double homeCpu = Field(results, "IdleHomeOurs", "cpu_percent");
+  Row("idle CPU, home screen (main thread)", homeCpu, rawCpu, "%", homeCpu <= 1.2 * rawCpu + 0.2,
+      "<= 1.2 x plain (+0.2 % tick floor)");
+  const double homeWake = Field(results, "IdleHomeOurs", "wakeups_per_s");
+  Row("idle wake-ups, home screen (main thread)", homeWake, rawWake, "1/s", homeWake <= 1.2 * rawWake + 1,
       "<= 1.2 x plain (+1/s)");
 
   const double peak = Field(results, "MemoryRoom8Ours", "peak_rss_mb");

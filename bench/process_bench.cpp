@@ -1,10 +1,12 @@
 // The figures a player notices from outside the game, each next to a bare
 // SDL2 program doing the least a window can do (plain-sdl-window) in the
 // same run: launch to the first frame, CPU and wake-ups of a quiet screen
-// (a paused room), resident memory in room 8 over a raw window next to the
+// (a paused room, and the home screen with nothing moving), resident memory in room 8 over a raw window next to the
 // bytes the game's textures hold, and the headless room bot.
 // Needs a display (scripts/bench.sh starts Xvfb) and xdotool for the paused
 // room. Results are counters for bench-table; nothing here passes or fails.
+// Launch is also timed to the first scene that takes a tap, against the same
+// raw first frame.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -55,6 +57,12 @@ void ReportWall(benchmark::State& state, const std::vector<std::string>& command
 void FirstFrameOurs(benchmark::State& state) {
   ReportWall(state, Game({"--screenshot", (Scratch() / "ours.png").string(), "--seconds", "0.001"}));
 }
+// The home screen's buttons answer from its first frame. Through the intro
+// (whose first frame already takes a tap: it skips) and the splash's second
+// it comes later by design, so it is started on directly.
+void FirstInteractiveOurs(benchmark::State& state) {
+  ReportWall(state, Game({"--scene", "Home", "--screenshot", (Scratch() / "home.png").string(), "--seconds", "0.001"}));
+}
 void FirstFramePlainSdl(benchmark::State& state) {
   ReportWall(state, {kPlain, "first-frame", (Scratch() / "plain.png").string()});
 }
@@ -88,6 +96,15 @@ void IdlePausedRoomOurs(benchmark::State& state) {
                               " windowfocus mousemove --window %1 45 35 click 1 >/dev/null 2>&1";
     if (std::system(press.c_str()) != 0) state.SkipWithError("xdotool could not click in the window");
     bench::SleepSeconds(1.5);  // the pause pop-up's own animation
+    ReportIdle(state, child);
+    child.Stop();
+  }
+}
+
+void IdleHomeOurs(benchmark::State& state) {
+  for (auto _ : state) {
+    bench::ChildProcess child(Game({"--scene", "Home", "--seconds", "60"}), Scratch() / "idle-home.txt", kQuietAudio);
+    bench::SleepSeconds(kSettle + 1.5);
     ReportIdle(state, child);
     child.Stop();
   }
@@ -134,8 +151,10 @@ void MemoryPlainSdl(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(FirstFrameOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(FirstInteractiveOurs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(FirstFramePlainSdl)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(IdlePausedRoomOurs)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(IdleHomeOurs)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(IdlePlainSdl)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryRoom8Ours)->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(MemoryPlainSdl)->Iterations(1)->Unit(benchmark::kSecond);

@@ -7,7 +7,8 @@
 #   scripts/web.sh            build (libraries only when missing)
 #   scripts/web.sh --serve    build, then serve the folder on localhost:8080
 #   scripts/web.sh --test     build, then run the headless browser test
-# SR_WEB_CACHE moves the library cache; SR_WEB_PORT the served port.
+# SR_WEB_CACHE moves the library cache; SR_WEB_PORT the served port;
+# SR_WEB_JOBS caps the build's parallel jobs (at most 8).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -22,7 +23,7 @@ esac
 
 cache=${SR_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/sparkle-rooms-web}
 prefix=$cache/prefix
-jobs=$(nproc)
+jobs=${SR_WEB_JOBS:-$(nproc)}
 ((jobs > 8)) && jobs=8
 
 sudo_cmd=()
@@ -178,6 +179,9 @@ case $mode in
     ;;
   test)
     # The browser driver needs the fetch that emcc's tools had switched off.
+    # The desktop build, when there, is what the page's download errors are compared with.
+    native="${SR_BUILD_DIR:-build}/src/sparkle-rooms"
+    [ -x "$native" ] && export SR_NATIVE_GAME="$repo/$native"
     exec env -u NODE_OPTIONS node web/browser_test.mjs "$site"
     ;;
 esac

@@ -15,6 +15,7 @@
 // Usage: node tools/promo-server.mjs [--port P] [--dir D] [--mode M] [--host H]
 //   --port 0 picks free ports; the first line on stdout is always
 //   "promo-server: http://HOST:P https://HOST:P2" (P2 is "none" without openssl).
+// Every answer allows any origin to read it (CORS), for the browser build.
 // Node's own modules only.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -211,6 +212,9 @@ function handle(req, res, args, scheme) {
   const base = `${url.origin}${prefix}`;
   const file = parts.join('/');
   console.log(`promo-server: ${req.method} ${url.pathname} (${mode || 'normal'})`);
+  // The game's browser build runs on another origin; the descriptors and
+  // pictures are public, so any page may read them (no credentials).
+  res.setHeader('Access-Control-Allow-Origin', '*');
 
   if (args.dir) {
     const local = path.resolve(args.dir, file);

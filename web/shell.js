@@ -1,7 +1,8 @@
 // The page's side of the game, read before the program: the game's command
 // line from the address, the download progress bar, full screen on the first
 // finger where the browser allows it, and a few marks the browser test reads
-// (window.sparkle: first frame time, exit code).
+// (window.sparkle: first frame time, exit code); the browser's back gesture as
+// the game's back key; the bot's strokes for a driver to perform.
 (function () {
   'use strict';
   var params = new URLSearchParams(window.location.search);
@@ -11,12 +12,50 @@
   if (params.has('fps')) args.push('--fps');
   if (params.get('room')) args.push('--room', params.get('room'));
   if (params.get('seed')) args.push('--seed', params.get('seed'));
+  if (params.get('promo-url')) args.push('--promo-url', params.get('promo-url'));
 
   var canvas = document.getElementById('canvas');
   var loading = document.getElementById('loading');
   var fill = document.getElementById('loading-fill');
   var text = document.getElementById('loading-text');
   var marks = (window.sparkle = { firstFrameMs: null, exitCode: null, log: [] });
+
+  // ?autoplay=page: the bot hands its strokes ({ticket, steps: [{type, x, y}]},
+  // x and y as fractions of the canvas from its top left) to whoever drives
+  // the page, who performs them as real input on the canvas and then sets
+  // strokesDone to the stroke's ticket; the bot waits for that before its
+  // next move. trustedPointerEvents counts what the browser itself delivered.
+  marks.strokesOut = params.get('autoplay') === 'page';
+  marks.strokes = [];
+  marks.strokesDone = 0;
+  marks.trustedPointerEvents = 0;
+
+  // The browser's back gesture is the game's back key while the game has
+  // somewhere to go back to (a pop-up, the map, a room): an entry of the
+  // page's own in the history catches it and is put back after each press.
+  // On the home screen, where the back key would ask to quit, the gesture
+  // leaves the page as any other page's would.
+  var holdsEntry = false;
+  marks.backs = 0;  // caught presses, taken by the game at its next frame
+  marks.canGoBack = false;
+  marks.setCanGoBack = function (can) {
+    marks.canGoBack = can;
+    if (can && !holdsEntry) {
+      history.pushState({ sparkleBack: true }, '');
+      holdsEntry = true;
+    }
+  };
+  window.addEventListener('popstate', function () {
+    if (!holdsEntry) return;
+    holdsEntry = false;
+    if (marks.canGoBack) {
+      marks.backs += 1;
+      history.pushState({ sparkleBack: true }, '');
+      holdsEntry = true;
+    } else {
+      history.back();
+    }
+  });
 
   function fail(what) {
     loading.style.display = '';
@@ -30,6 +69,9 @@
     canvas.addEventListener(name, function (e) { e.preventDefault(); }, { passive: false });
   });
   canvas.addEventListener('contextmenu', function (e) { e.preventDefault(); });
+  ['pointerdown', 'pointermove', 'pointerup'].forEach(function (name) {
+    canvas.addEventListener(name, function (e) { if (e.isTrusted) marks.trustedPointerEvents += 1; });
+  });
 
   var askedFullscreen = false;
   canvas.addEventListener('pointerdown', function (e) {

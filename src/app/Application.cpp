@@ -11,7 +11,9 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundSynth.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
@@ -78,11 +80,19 @@ class GameRun {
   GameRun(const Options& options, VideoBackend& video, const VideoConfig& config)
       : options_(options), video_(video) {
     QuitRequest::Clear();
-    if (options.headless)
+    // A headless run is exact frame for frame: its sounds are made before
+    // they are wired and its device runs from the first frame. In a window
+    // nothing before the first frame waits for sound: the music is made on
+    // workers and starts when ready, and the device opens once that frame
+    // is shown (opening it can take a while), sources asked to play before
+    // then waiting at their first sample.
+    SoundSynth::SetRequestsWait(options.headless);
+    if (options.headless) {
       audio_ = std::make_unique<NullAudioDevice>();
-    else
+      OpenAudio();
+    } else {
       audio_ = std::make_unique<SdlAudioDevice>();
-    audio_->Open(Mixer::Main());
+    }
     world_ = std::make_unique<World>();
     EventSystem::Install(*world_);
     LayoutSystem::Install(*world_);
@@ -99,10 +109,20 @@ class GameRun {
       Debug::LogWarning("App: no game is registered; running an empty world");
     }
     loop_.emplace(*world_, video_, *audio_, LoopSettingsFor(options));
+    StartupTrace::Mark("first scene built");
   }
 
   bool Frame() {
     end_ = loop_->Frame();
+    if (!firstFrameDone_) {
+      firstFrameDone_ = true;
+      StartupTrace::Mark("first frame shown");
+      if (!audioOpen_ && !end_) OpenAudio();
+    }
+    if (!soundsMade_ && SoundSynth::inMaking() == 0) {
+      soundsMade_ = true;
+      StartupTrace::Mark("every sound made");
+    }
     return !end_;
   }
 
@@ -127,9 +147,18 @@ class GameRun {
   }
 
  private:
+  void OpenAudio() {
+    audio_->Open(Mixer::Main());
+    audioOpen_ = true;
+    StartupTrace::Mark("sound device open");
+  }
+
   const Options& options_;
   VideoBackend& video_;
   std::unique_ptr<AudioDevice> audio_;
+  bool audioOpen_ = false;
+  bool firstFrameDone_ = false;
+  bool soundsMade_ = false;
   std::unique_ptr<World> world_;
   std::optional<FrameLoop> loop_;
   std::optional<LoopEnd> end_;
@@ -160,6 +189,7 @@ struct StartedRun {
 }  // namespace
 
 int RunApplication(const Options& options) {
+  StartupTrace::Begin();
   if (options.help) {
     std::fputs(UsageText().c_str(), stdout);
     return 0;
@@ -197,7 +227,9 @@ int RunApplication(const Options& options) {
   else
     SetUrlOpener(std::make_unique<SdlUrlOpener>());
   const VideoConfig config = ConfigFor(options);
-  if (!video->Open(config)) {
+  const bool opened = video->Open(config);
+  StartupTrace::Mark("window and renderer");
+  if (!opened) {
     std::fprintf(stderr,
                  "sparkle-rooms: %s; to play without a display run with --headless "
                  "(or under xvfb-run, or with SDL_VIDEODRIVER=offscreen)\n",
@@ -228,6 +260,7 @@ int RunApplication(const Options& options) {
   } else {
     Settings::OpenInMemory();
   }
+  StartupTrace::Mark("data folder and settings");
   run->game = std::make_unique<GameRun>(run->options, *video, config);
   return HostFrames([run] { return run->game->Frame(); }, [run] { return run->Finish(); }).value_or(0);
 }

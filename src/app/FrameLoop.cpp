@@ -31,8 +31,36 @@ void HandOn(const PlatformEvents& events, World& world, const void* window) {
 FrameLoop::FrameLoop(World& world, VideoBackend& video, AudioDevice& audio, FrameLoopSettings settings)
     : world_(world), video_(video), audio_(audio), settings_(std::move(settings)) {}
 
+std::optional<double> FrameLoop::SleepWhileIdle() {
+  if (!video_.CanWaitForEvents() || world_.HoldsApplicationPause(&video_)) return std::nullopt;
+  const NextStep due = world_.NextStepDue();
+  if (due.now()) return std::nullopt;
+  std::optional<double> wait = due.SecondsFromNow();
+  // The loop's own marks are on the unscaled clock.
+  const auto mark = [&](double at) {
+    const double left = std::max(0.0, at - Time::unscaledTime());
+    wait = wait ? std::min(*wait, left) : left;
+  };
+  if (settings_.stopAt) mark(*settings_.stopAt);
+  if (!settings_.screenshot.empty()) mark(settings_.screenshotAt);
+  if (wait && *wait < VideoBackend::kFixedStep) return std::nullopt;  // due within a frame: tick
+  return video_.WaitForEvent(wait);
+}
+
 std::optional<LoopEnd> FrameLoop::Frame() {
-  const float seconds = video_.WaitFrame();
+  float seconds = 0;
+  if (const std::optional<double> slept = SleepWhileIdle()) {
+    // The gap is worked out in doubles, so a sleep shorter than a frame
+    // leaves exactly none, never a rounding hair below zero.
+    const double stepped = std::min(*slept, static_cast<double>(VideoBackend::kFixedStep));
+    seconds = static_cast<float>(stepped);
+    if (const double gap = *slept - stepped; gap > 0) {
+      world_.PassIdleTime(gap);
+      audio_.Advance(gap);
+    }
+  } else {
+    seconds = video_.WaitFrame();
+  }
   const bool wasAway = world_.HoldsApplicationPause(&video_);
   const PlatformEvents events = video_.PumpEvents();
   HandOn(events, world_, &video_);

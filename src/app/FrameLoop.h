@@ -10,6 +10,15 @@
 // paused through the time scale still stops at its mark. A frame is one call
 // of FrameLoop::Frame, so a desktop loop and a browser's frame callback both
 // drive the same frames.
+//
+// A quiet screen costs nothing: when the world needs no frame
+// (World::NextStepDue) and the backend can block, the loop sleeps until an
+// event or the next due time, without stepping or presenting. The time slept
+// then passes on the clocks as it would have over the frames that did not
+// run (World::PassIdleTime, and the audio device), and one ordinary frame of
+// at most 1/60 s follows: nothing moved meanwhile, so stepping over the gap
+// at once is the same, and no per-frame integrator ever sees the gap as its
+// delta time. Headless runs and a browser tick every frame.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -46,6 +55,10 @@ class FrameLoop {
   VideoBackend& video_;
   AudioDevice& audio_;
   FrameLoopSettings settings_;
+
+  // Sleeps while nothing needs a frame; the seconds since the last frame
+  // began when it slept, else none (the frame is paced by WaitFrame).
+  std::optional<double> SleepWhileIdle();
 };
 
 // Frames until the loop ends.

@@ -34,6 +34,8 @@ class EscapeButtonManager : public engine::Behaviour {
   void Awake() override;      // refuses a second manager; listens for scene loads
   void Start() override;      // keeps its object across scene loads
   void Update() override;     // a back-key press acts on the top entry
+  // Only a key press moves it, and the press brings its own frame.
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override { return engine::NextStep::UntilEvent(); }
   void OnDestroy() override;
 
  private:

@@ -51,6 +51,10 @@ void HomeScene::LateUpdate() {
   if (shownSoundOn_ != SoundManager::soundOn) ShowSoundState();
 }
 
+engine::NextStep HomeScene::NextUpdateDue() const {
+  return shownSoundOn_ != SoundManager::soundOn ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
+}
+
 void HomeScene::ShowSoundState() {
   shownSoundOn_ = SoundManager::soundOn;
   if (BtnSoundIcon) BtnSoundIcon->sprite = SoundManager::soundOn == 0 ? SoundOff : SoundOn;

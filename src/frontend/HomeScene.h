@@ -32,6 +32,7 @@ class HomeScene : public engine::Behaviour {
   HomeScene();
   void Start() override;
   void LateUpdate() override;  // the sound picture follows a switch made elsewhere (settings)
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // until it does
 
   void btnPlayClick();
   void btnSoundClick();

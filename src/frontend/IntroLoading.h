@@ -10,6 +10,8 @@ class IntroLoading : public engine::Behaviour {
  public:
   IntroLoading();
   void Update() override;  // a tap or a key skips the intro
+  // Only the input of a frame moves it, and input brings its own frame.
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override { return engine::NextStep::UntilEvent(); }
 
   void LoadSpashScreen();  // loads "Splash"; later calls do nothing
 

@@ -55,6 +55,10 @@ void MapScene::LateUpdate() {
   if (leaving_) SetBlocking(true);
 }
 
+engine::NextStep MapScene::NextUpdateDue() const {
+  return leaving_ ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
+}
+
 void MapScene::btnPlayClick(int roomNo) {
   if (roomNo < 1 || roomNo > kRooms) {
     engine::Debug::LogWarning("MapScene: there is no room " + std::to_string(roomNo));
@@ -62,7 +66,7 @@ void MapScene::btnPlayClick(int roomNo) {
   }
   PlayClick();
   GameData::CurrentLevel = roomNo;
-  RoomChoice::selectedRoom = roomNo;
+  RoomChoice::Choose(roomNo);
   StartCoroutine("PlayRoom", PlayRoom());
   SetBlocking(true);
 }

@@ -35,6 +35,7 @@ class MapScene : public engine::Behaviour {
   MapScene();
   void Start() override;
   void LateUpdate() override;  // keeps input blocked while leaving for home
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // while leaving
 
   void btnPlayClick(int roomNo);
   void btnSoundClick();

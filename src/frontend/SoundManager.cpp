@@ -16,7 +16,8 @@ constexpr const char* kSoundOnKey = "SoundOn";
 constexpr const char* kMusicOnKey = "MusicOn";
 constexpr float kMusicFadeStep = 0.005f;
 
-[[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->clip(); }
+// Set counts, made or not: a sound still being made plays once it is (see AudioSource).
+[[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->hasClip(); }
 
 // Plays an effect when its clip is set and sound is on.
 void PlayEffect(engine::AudioSourceComponent* source) {
@@ -35,7 +36,10 @@ void SoundManager::Start() {
   if (RemovedAsDuplicate(this, "SoundManager")) return;
   engine::GameObject::DontDestroyOnLoad(gameObject());
   if (!engine::Settings::HasKey(kSoundOnKey)) {
-    SetSound(true);
+    // The default, not a choice of the player's: stored, but not written
+    // at once (a first start would otherwise make the store on disk before
+    // its first frame); lost with a killed run, it is simply the default again.
+    ApplySound(true);
   } else {
     const int stored = engine::Settings::GetInt(kSoundOnKey, 1);
     if (stored != 0 && stored != 1) {
@@ -55,9 +59,13 @@ void SoundManager::Start() {
 }
 
 void SoundManager::SetSound(bool enabled) {
-  engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
+  ApplySound(enabled);
   // A choice the player made must survive the game being killed a moment later.
   engine::Settings::Save();
+}
+
+void SoundManager::ApplySound(bool enabled) {
+  engine::Settings::SetInt(kSoundOnKey, enabled ? 1 : 0);
   SetAllMuted(!enabled);
   soundOn = engine::Settings::GetInt(kSoundOnKey, enabled ? 1 : 0);
 }
@@ -94,7 +102,10 @@ void SoundManager::Play_ToolClick() {
 }
 
 void SoundManager::Play_GameplayMusic() {
-  if (HasClip(gameplayMusic) && musicOn == 1 && !gameplayMusic->isPlaying()) gameplayMusic->Play();
+  if (!HasClip(gameplayMusic) || musicOn != 1 || gameplayMusic->isPlaying()) return;
+  gameplayMusic->Play();
+  engine::Debug::Log(gameplayMusic->clip() ? "SoundManager: the gameplay music starts"
+                                           : "SoundManager: the gameplay music starts once it is made");
 }
 
 void SoundManager::Play_MenuMusic() {

@@ -61,6 +61,7 @@ class SoundManager : public engine::Behaviour {
   engine::Routine PlayClip(engine::AudioSourceComponent* source, float time);
   engine::Routine FadeOut(engine::AudioSourceComponent* source, float step);
   void SetAllMuted(bool mute);
+  void ApplySound(bool enabled);  // SetSound without writing the store to disk
 
   static inline SoundManager* instance = nullptr;
 };

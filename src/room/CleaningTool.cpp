@@ -77,6 +77,10 @@ void CleaningTool::Update() {
   }
 }
 
+engine::NextStep CleaningTool::NextUpdateDue() const {
+  return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
+}
+
 bool CleaningTool::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
 
 bool CleaningTool::Holding() const { return !bIskoriscen && bDrag && activeToolNo == ToolNo; }

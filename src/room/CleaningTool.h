@@ -54,6 +54,7 @@ class CleaningTool : public engine::Behaviour,
 
   void Start() override;   // slot placement, StartPosition, StartParent, ActiveToolParent
   void Update() override;  // time running out during a drag sends the tool home
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // only while dragged
 
   void OnBeginDrag(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;

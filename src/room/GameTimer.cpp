@@ -8,6 +8,8 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/audio/AudioSourceComponent.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Text.h"
 #include "promo/AdsManager.h"
@@ -51,6 +53,20 @@ void GameTimer::ShowTime() {
 
 void GameTimer::SetBlink(bool on) {
   if (animTimeLeft) animTimeLeft->SetBool("bTimerBlink", on);
+}
+
+bool GameTimer::InvokeIsQuiet(const std::string& method) const {
+  if (method != "TimerTick" || !RoomScene::bPause) return false;
+  const int left = GameData::TimeLeft;
+  if (txtTimeLeft && txtTimeLeft->text != FormatTime(left)) return false;
+  const engine::AnimatorController* blink = animTimeLeft ? animTimeLeft->controller() : nullptr;
+  if (blink && blink->FindParameter("bTimerBlink") >= 0 && animTimeLeft->GetBool("bTimerBlink") != InLastSeconds(left))
+    return false;
+  if (!bTestWatchVideo3Sec && left <= kVideoCheckSeconds) return false;
+  const SoundManager* sound = SoundManager::Instance();
+  if (!sound) return true;
+  // In the last seconds every tick sounds; otherwise it stops a countdown still sounding.
+  return !InLastSeconds(left) && !(sound->timeCountdown && sound->timeCountdown->isPlaying());
 }
 
 void GameTimer::TimerTick() {

@@ -28,6 +28,9 @@ class GameTimer : public engine::Behaviour {
   void Start() override;  // TimerTick now and every second after
 
   void TimerTick();  // one second of the countdown
+  // A tick while the level is paused that would show, blink, ask and sound
+  // just what is already so changes nothing: an idle paused room sleeps.
+  [[nodiscard]] bool InvokeIsQuiet(const std::string& method) const override;
   void StopTimer();  // message "StopTimer"
 
   // Seconds as the display shows them: minutes without a leading zero, a

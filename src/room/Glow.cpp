@@ -18,3 +18,11 @@ void Glow::LateUpdate() {
   imgGlow->enabled = item != nullptr;
   if (item) transform()->SetPosition(item->transform()->position());
 }
+
+engine::NextStep Glow::NextUpdateDue() const {
+  if (!imgGlow) return engine::NextStep::UntilEvent();
+  const engine::GameObject* item = ActiveItem.get();
+  const bool placed = imgGlow->enabled == (item != nullptr) &&
+                      (!item || engine::Distance(transform()->position(), item->transform()->position()) < 1e-4f);
+  return placed ? engine::NextStep::UntilEvent() : engine::NextStep::Now();
+}

@@ -33,6 +33,8 @@ void Item::Update() {
   }
 }
 
+engine::NextStep Item::NextUpdateDue() const { return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent(); }
+
 void Item::PlayToolClick() {
   if (auto* sound = SoundManager::Instance()) sound->Play_ToolClick();
 }

@@ -74,6 +74,7 @@ class Item : public engine::Behaviour,
 
   void Start() override;   // clears bCleaning, records sortingOrder
   void Update() override;  // time running out during a drag sends the item home
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // only while dragged
 
   void OnPointerClick(const engine::PointerEventData& data) override;
   void OnBeginDrag(const engine::PointerEventData& data) override;

@@ -13,3 +13,7 @@ void ParticleSpeed::Start() {
 void ParticleSpeed::Update() {
   if (ps) ps->playbackSpeed = speed;
 }
+
+engine::NextStep ParticleSpeed::NextUpdateDue() const {
+  return ps && ps->playbackSpeed != speed ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
+}

@@ -1,5 +1,6 @@
 // ParticleSpeed: makes the particle effect on its object play faster than
-// authored, by setting its playback speed every frame.
+// authored, by setting its playback speed every frame (that it needs one
+// only until the speed is set).
 // Depends on the engine core and fx. Limits: without an emitter on its
 // object it logs once and does nothing. Main thread only.
 #pragma once
@@ -16,4 +17,5 @@ class ParticleSpeed : public engine::Behaviour {
 
   void Start() override;
   void Update() override;
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // until the speed is set
 };

@@ -35,6 +35,7 @@
 #include "state/GameData.h"
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
+#include "state/RoomChoice.h"
 
 using engine::Debug;
 using engine::GameObject;
@@ -419,6 +420,7 @@ engine::Routine RoomScene::End() {
   gameObject()->SendMessage("StopTimer");
   co_await engine::WaitForSeconds{kEndWaitSeconds};
   if (GameData::CurrentLevel < kRooms) {
+    RoomChoice::Foresee(GameData::CurrentLevel + 1);  // its art is made while the pop-up shows
     ShowPopUp(PopUpLevelCompleted);
     GameData::UnlockLevel();
   } else {

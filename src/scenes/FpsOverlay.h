@@ -13,4 +13,6 @@ class FpsOverlay : public engine::Behaviour {
 
   static engine::GameObject* Create(bool shown);  // once per run, before the first scene
   void Update() override;                         // F3 switches the label
+  // F3 brings its own frame; the counter it shows needs every frame itself.
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override { return engine::NextStep::UntilEvent(); }
 };

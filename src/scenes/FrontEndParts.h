@@ -32,6 +32,9 @@ class FrontEndParts {
   // Room `room`'s picture over the whole canvas, under a tint that lets the
   // menus read on it.
   static void Backdrop(engine::Transform* root, int room);
+  // The rooms whose pictures the front end's backdrops show.
+  static constexpr int kHomeBackdropRoom = 1;  // the splash and home screens
+  static constexpr int kMapBackdropRoom = 2;
   // Sparkles and the game's name; `height` is the name's line height.
   static engine::GameObject* TitleArt(engine::Transform* parent, engine::Vector2 anchor, engine::Vector2 offset,
                                       float height);

@@ -15,6 +15,7 @@
 #include "scenes/IntroSceneBuilder.h"
 #include "scenes/ItemTemplates.h"
 #include "scenes/MapSceneBuilder.h"
+#include "scenes/RoomArtPlan.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/SplashSceneBuilder.h"
 #include "scenes/SurvivingObjects.h"
@@ -40,6 +41,7 @@ void GameSetup::Register() {
   ItemTemplates::Register();
   ToolTemplates::Register();
   GameSounds::Register();
+  RoomArtPlan::Install();
   // The room pictures, one art per room (assets/art/rooms/Room<N>.svg).
   for (int room = 1; room <= kRooms; ++room) {
     const std::string name = "Room" + std::to_string(room);

@@ -81,7 +81,7 @@ void HomeSceneBuilder::Build() {
   GameObject* canvas = UiFactory::RootCanvas("Canvas", "TOOL", 0);
   home->menuManager = canvas->AddComponent<MenuManager>();
   engine::Transform* root = canvas->transform();
-  FrontEndParts::Backdrop(root, 1);
+  FrontEndParts::Backdrop(root, FrontEndParts::kHomeBackdropRoom);
   FrontEndParts::TitleArt(root, {0.5f, 1}, {0, -200}, 104);
 
   engine::Button* play = UiFactory::CaptionButton(root, "btnPlay", "Play", {0, -20}, kPlaySize, RoomStyle::kGo, camera,

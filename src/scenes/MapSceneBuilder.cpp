@@ -78,7 +78,7 @@ void MapSceneBuilder::Build() {
   GameObject* canvas = UiFactory::RootCanvas("Canvas", "TOOL", 0);
   map->menuManager = canvas->AddComponent<MenuManager>();
   engine::Transform* root = canvas->transform();
-  FrontEndParts::Backdrop(root, 2);
+  FrontEndParts::Backdrop(root, FrontEndParts::kMapBackdropRoom);
   UiFactory::AddImage(UiFactory::Stretched(root, "Shade")->gameObject(), "", kShade)->raycastTarget = false;
 
   const float top = 70;

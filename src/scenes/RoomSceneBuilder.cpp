@@ -15,6 +15,7 @@
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/PromoBuilders.h"
+#include "scenes/RoomArtPlan.h"
 #include "scenes/RoomSceneParts.h"
 
 using engine::GameObject;
@@ -72,6 +73,8 @@ void RoomSceneBuilder::Build() {
     engine::SceneManager::LoadScene("Map");
     return;
   }
+  // Every room's picture at full size is a screenful of texture; only this one is shown now.
+  engine::ArtPreparation::ReleaseLarge(RoomArtPlan::PicturesBesides(parts.room));
 
   BuildCamera(parts);
   BuildPicture(parts);

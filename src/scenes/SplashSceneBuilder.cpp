@@ -21,7 +21,7 @@ void SplashSceneBuilder::Build() {
   FrontEndParts::MainCamera()->AddComponent<SplashScene>();
   GameObject* canvas = UiFactory::RootCanvas("Canvas", "TOOL", 0);
   engine::Transform* root = canvas->transform();
-  FrontEndParts::Backdrop(root, 1);
+  FrontEndParts::Backdrop(root, FrontEndParts::kHomeBackdropRoom);
   FrontEndParts::TitleArt(root, {0.5f, 0.5f}, {0, 90}, 110);
 
   GameObject* frame = UiFactory::Centred(root, "ProgressFrame", {0, -130},

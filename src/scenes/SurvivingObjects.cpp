@@ -48,7 +48,7 @@ void SurvivingObjects::Create() {
   for (const SoundRow& row : kSounds) {
     GameObject* child = GameObject::Create(row.clip, sound->transform());
     auto* source = child->AddComponent<AudioSourceComponent>();
-    source->SetClip(engine::SoundSynth::Make(row.clip));
+    source->SetClip(engine::SoundSynth::Request(row.clip));  // the samples may follow: nothing waits for the music
     source->SetLoop(row.loop);
     source->SetVolume(row.volume);
     manager->*row.field = source;

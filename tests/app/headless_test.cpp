@@ -100,7 +100,7 @@ TEST(NullVideoBackend, IsAFixedScreenWithFixedStepsAndNoPixels) {
 }
 
 TEST(NullVideoBackend, KnowsThePixelSizeOfPictureFiles) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr_null_picture.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sr_null_picture_" + std::to_string(::getpid()) + ".png");
   std::ofstream(file, std::ios::binary) << Png(300, 200);
   NullVideoBackend video;
   Debug::SetEcho(false);

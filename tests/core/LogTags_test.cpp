@@ -1,6 +1,7 @@
 // LogTags: rich-text tags as terminal colours, or stripped, with anything
 // that is not one of the tags left as text.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -41,7 +42,7 @@ TEST(LogTags, ATerminalGetsColoursThatEndWithTheirTagsAndWithTheLine) {
 }
 
 TEST(LogTags, TheLogFileGetsThePlainTextAndTheRecordTheTaggedOne) {
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr_logtags_test.log";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sr_logtags_" + std::to_string(::getpid()) + ".log");
   engine::Debug::SetEcho(false);
   engine::Debug::ClearLines();
   ASSERT_TRUE(engine::Debug::OpenFile(file));

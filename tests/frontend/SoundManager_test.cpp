@@ -14,6 +14,7 @@
 
 #include "frontend/SoundManager.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/PendingClip.h"
 #include "platform/audio/SilentOutput.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -300,4 +301,36 @@ TEST_F(SoundManagerTest, SetMusicStopsAndStartsTheMusicAtOnce) {
   manager->SetMusic(true);
   EXPECT_EQ(SoundManager::musicOn, 1);
   EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+}
+
+// In a window the sounds are still being made when the manager starts: the
+// music it starts then, and an effect asked for early, sound from their
+// first sample once made, and a muted start stays muted when they arrive.
+TEST_F(SoundManagerTest, SoundsNotYetMadeStartWhenMadeFromTheirStart) {
+  for (const int stored : {1, 0}) {
+    SCOPED_TRACE(stored);
+    Settings::SetInt("SoundOn", stored);
+    MakeManager();
+    auto music = std::make_shared<PendingClip>();
+    auto chime = std::make_shared<PendingClip>();
+    manager->gameplayMusic->SetClip(music);
+    manager->taskCompleted->SetClip(chime);
+    Run(1);
+    EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+    EXPECT_TRUE(Debug::Contains("the gameplay music starts once it is made", LogLevel::Info));
+    manager->Play_TaskCompleted();
+    EXPECT_EQ(manager->taskCompleted->isPlaying(), stored == 1);
+    Run(20);
+    EXPECT_EQ(manager->gameplayMusic->timeSamples(), 0);
+
+    music->Fulfil(Clip(4));
+    chime->Fulfil(Clip(0.5f));
+    Run(3);
+    EXPECT_EQ(manager->gameplayMusic->timeSamples(), 3 * 800);  // 1/60 s is 800 samples
+    EXPECT_EQ(manager->taskCompleted->timeSamples(), stored == 1 ? 3 * 800 : 0);
+    EXPECT_EQ(manager->gameplayMusic->mute(), stored == 0);
+    GameObject::Destroy(manager->gameObject());
+    Run(1);
+    sources.clear();
+  }
 }

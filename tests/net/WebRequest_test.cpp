@@ -87,6 +87,24 @@ TEST_F(WebRequestTest, EveryFaultEndsWithAnErrorThatSaysWhatWentWrong) {
   }
 }
 
+// The address rule both backends share: the scheme alone decides, in any case.
+TEST_F(WebRequestTest, OnlyHttpAndHttpsAddressesGoOut) {
+  const std::string refusal = "only http and https addresses are downloaded";
+  for (const std::string url : {"file:///etc/passwd", "ftp://127.0.0.1/more-apps.json", "javascript:alert(1)",
+                                "http:/127.0.0.1/more-apps.json", "httpx://127.0.0.1/", "://127.0.0.1/", ""}) {
+    SCOPED_TRACE(url);
+    const auto request = WebDownloads::Get(url, WebDownloads::kDescriptorBytes);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_NE(request->error().find(refusal), std::string::npos) << request->error();
+  }
+  EXPECT_EQ(WebDownloads::Pending(), 0u);
+  std::string upper = server.Base() + "/more-apps.json";
+  upper.replace(0, 4, "HTTP");
+  auto allowed = WebDownloads::Get(upper, WebDownloads::kDescriptorBytes);
+  ASSERT_TRUE(Finish({allowed}, 10));
+  EXPECT_EQ(allowed->error(), "");
+}
+
 TEST_F(WebRequestTest, CancelEndsRunningTransfers) {
   auto silent = WebDownloads::Get(server.Base("silent") + "/more-apps.json", WebDownloads::kDescriptorBytes);
   world.Step(1.0f / 60.0f);

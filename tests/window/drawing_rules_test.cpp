@@ -130,7 +130,7 @@ TEST(ArtSizeBucket, RoundsUpToTwoAndThreeTimesPowersOfTwoThenToSteps) {
   const std::pair<float, int> cases[] = {{0, 16},      {16, 16},     {16.5f, 24},  {24, 24},     {25, 32},
                                          {57, 64},     {65, 96},     {100, 128},   {512, 512},   {513, 640},
                                          {700, 768},   {1000, 1024}, {1280, 1280}, {1281, 1408}, {5000, 4096},
-                                         {std::nanf(""), 16}};
+                                         {std::nanf(""), 16}, {1920.0002f, 1920}, {1280.1f, 1408}, {512.01f, 512}};
   for (const auto& [pixels, bucket] : cases) EXPECT_EQ(ArtSizeBucket(pixels), bucket) << pixels;
   EXPECT_EQ(ArtSizeBucket(3000, 2048), 2048);  // the renderer's largest texture
 }

@@ -3,6 +3,7 @@
 // fills, clips, solid rectangles, triangles, texts at every size, SVG art
 // rasterised sharp at its shown size, placeholders for missing art.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 
@@ -291,7 +292,7 @@ TEST_F(WindowDrawing, AResizeReachesTheScreenAndArtIsRasterisedAgain) {
 
 TEST_F(WindowDrawing, CapturesAreSavedAsPng) {
   const CapturedImage shot = Shot(With({Picture("RedSquare", {0, 0}, {1, 1})}));
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / "sr_window_capture_test.png";
+  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sr_window_capture_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(video.SavePng(shot, file));
   std::FILE* f = std::fopen(file.c_str(), "rb");
   ASSERT_NE(f, nullptr);

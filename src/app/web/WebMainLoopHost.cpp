@@ -1,7 +1,8 @@
 // The browser host: frames from the page's animation-frame callback. main()
 // returns while the frames go on (the runtime stays alive), so the run's
 // state lives in the callbacks. Settings are copied to the browser's
-// persistent storage after each save.
+// persistent storage after each save; the page's own signals (PageBridge)
+// go across around each frame.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "app/MainLoopHost.h"
+#include "app/web/PageBridge.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 
@@ -31,7 +33,10 @@ void PersistStorage() {
 
 void OneFrame(void* argument) {
   auto* frames = static_cast<Frames*>(argument);
-  if (frames->frame()) return;
+  web::BeforeFrame();
+  const bool more = frames->frame();
+  web::AfterFrame();
+  if (more) return;
   emscripten_cancel_main_loop();
   const int code = frames->finish();
   PersistStorage();
@@ -45,6 +50,7 @@ void OneFrame(void* argument) {
 
 std::optional<int> HostFrames(std::function<bool()> frame, std::function<int()> finish) {
   Settings::SetSavedListener(PersistStorage);
+  web::InstallPageBridge();
   auto* frames = new Frames{std::move(frame), std::move(finish)};
   // 0 fps: the browser's own refresh; no simulated infinite loop, so main returns.
   emscripten_set_main_loop_arg(OneFrame, frames, 0, 0);

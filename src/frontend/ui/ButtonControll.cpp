@@ -67,6 +67,10 @@ void ButtonControll::LateUpdate() {
   if (heldOff_ && btn && btn->interactable) GiveBack();  // the game made it pressable itself
 }
 
+engine::NextStep ButtonControll::NextUpdateDue() const {
+  return heldOff_ && btn && btn->interactable ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
+}
+
 void ButtonControll::OnPointerDown(const engine::PointerEventData&) {
   if (!btn) return;
   // Only the pressability this component took away comes back on a press.

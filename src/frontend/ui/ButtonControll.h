@@ -45,6 +45,7 @@ class ButtonControll : public engine::Behaviour,
 
   void Start() override;
   void LateUpdate() override;  // notices the game making the button pressable again
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // while that is still to notice
   void OnPointerDown(const engine::PointerEventData& data) override;
   void OnPointerUp(const engine::PointerEventData& data) override;
   void OnPointerExit(const engine::PointerEventData& data) override;

@@ -24,6 +24,10 @@ void DynamicContentSize::LateUpdate() {
   structureSeen_ = engine::StructureVersion::current();
 }
 
+engine::NextStep DynamicContentSize::NextUpdateDue() const {
+  return structureSeen_ == engine::StructureVersion::current() ? engine::NextStep::UntilEvent() : engine::NextStep::Now();
+}
+
 engine::Routine DynamicContentSize::LayOutAtEndOfFrame() {
   co_await engine::WaitForEndOfFrame{};
   LayOut();

@@ -34,6 +34,7 @@ class DynamicContentSize : public engine::Behaviour {
 
   void OnEnable() override;
   void LateUpdate() override;
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // once the object tree changed
 
  private:
   engine::Routine LayOutAtEndOfFrame();

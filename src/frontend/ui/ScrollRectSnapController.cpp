@@ -108,6 +108,7 @@ void ScrollRectSnapController::SetLerpPositionToClosestSnapPoint() {
 
 void ScrollRectSnapController::Update() {
   if (!content_ || list_.count() == 0) return;
+  const Vector3 before = Position();
   // Any touch on the screen holds the list, not only one on it.
   if ((engine::Input::GetMouseButtonDown(0) || engine::Input::GetMouseButton(0)) && !buttonPressed) {
     holdingRect = true;
@@ -138,7 +139,15 @@ void ScrollRectSnapController::Update() {
       SetPosition(next);
     }
   }
+  restedAt_ = Position();
+  rested_ = !lerping && !holdingRect && speed < kCoastingSpeed && restedAt_ == before;
   UpdateStepButtons();
+}
+
+engine::NextStep ScrollRectSnapController::NextUpdateDue() const {
+  if (!content_ || list_.count() == 0) return engine::NextStep::UntilEvent();
+  const bool rests = rested_ && !lerping && !holdingRect && Position() == restedAt_ && !engine::Input::GetMouseButton(0);
+  return rests ? engine::NextStep::UntilEvent() : engine::NextStep::Now();
 }
 
 void ScrollRectSnapController::ScaleAroundFocus() {

@@ -49,6 +49,8 @@ class ScrollRectSnapController : public engine::Behaviour {
   ScrollRectSnapController();
   void Awake() override;
   void Update() override;
+  // Until the list rests on a snap point, unheld, and its last Update moved nothing.
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;
 
   void BackwardButtonPressed();
   void ForwardButtonPressed();
@@ -65,6 +67,8 @@ class ScrollRectSnapController : public engine::Behaviour {
   engine::Routine ReleaseStepButtons();
 
   SnapList list_;
+  bool rested_ = false;        // the last Update found the list at rest and left it there
+  engine::Vector3 restedAt_;   // where
   engine::RectTransform* content_ = nullptr;
   engine::ScrollRect* scroll_ = nullptr;
 };

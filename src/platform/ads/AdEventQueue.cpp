@@ -41,6 +41,10 @@ class AdEventPump : public Behaviour {
     }
   }
   void Update() override { AdEventQueue::Deliver(); }
+  [[nodiscard]] NextStep NextUpdateDue() const override {
+    const std::optional<double> due = AdEventQueue::NextDue();
+    return due ? NextStep::AtRealtime(*due) : NextStep::UntilEvent();
+  }
 };
 
 void EnsurePump() {
@@ -63,6 +67,13 @@ void AdEventQueue::Post(const void* owner, std::function<void()> action, float d
 
 void AdEventQueue::Cancel(const void* owner) {
   std::erase_if(Queue(), [owner](const QueuedAction& p) { return p.owner == owner; });
+}
+
+std::optional<double> AdEventQueue::NextDue() {
+  std::optional<double> due;
+  for (const QueuedAction& p : Queue())
+    if (!due || p.due < *due) due = p.due;
+  return due;
 }
 
 void AdEventQueue::Deliver() {

@@ -1,8 +1,9 @@
 // AdEventQueue: hands ad-network events to the main thread. Ad objects post
 // what they have to raise (with a delay in real seconds, so a paused game
 // still sees its adverts load); a hidden object that survives scene loads
-// delivers the due ones once per frame, in its Update. Scene objects may
-// therefore be touched from every handler.
+// delivers the due ones once per frame, in its Update, and keeps an idle
+// window asleep only until the next one is due. Scene objects may therefore
+// be touched from every handler.
 //
 // Every action names its owner (the ad object that posted it); an owner
 // that dies cancels its actions, so nothing runs on a freed object. The
@@ -11,6 +12,7 @@
 // Main thread only.
 #pragma once
 #include <functional>
+#include <optional>
 
 namespace engine::ads {
 
@@ -22,6 +24,9 @@ class AdEventQueue {
   // Runs the actions due now, oldest first; what they post waits for the
   // next delivery. The pump calls it; tests may too.
   static void Deliver();
+  // The unscaled time the next action is due (one posted during a delivery:
+  // the next frame); none while the queue is empty.
+  [[nodiscard]] static std::optional<double> NextDue();
 };
 
 }  // namespace engine::ads

@@ -100,6 +100,12 @@ class TestAdOverlayView : public Behaviour {
   }
 
   void LateUpdate() override { Sync(); }
+  // A full-screen advert plays (its countdown runs) for as long as it is up;
+  // otherwise only a banner that came or went since the last Sync needs one.
+  [[nodiscard]] NextStep NextUpdateDue() const override {
+    if (TestAdNetworkScreen::Top() || page_->activeSelf()) return NextStep::Now();
+    return banner_->activeSelf() == (TestAdNetworkScreen::Banner() != nullptr) ? NextStep::UntilEvent() : NextStep::Now();
+  }
 
  private:
   void Sync() {

@@ -19,7 +19,7 @@ WorldUpdatedList<Animator>& Live() {
 }  // namespace
 
 Animator::Animator() {
-  Live().Add(this, Phase::AfterUpdate, &Animator::UpdateAll);
+  Live().Add(this, Phase::AfterUpdate, &Animator::UpdateAll, &Animator::NextMoveOfAll);
 }
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller) : Animator() {
@@ -70,6 +70,15 @@ void Animator::ApplyPose() {
     }
     (*set)(target->gameObject(), curve.Evaluate(t));
   }
+}
+
+NextStep Animator::NextMove() const {
+  if (!isActiveAndEnabled() || machine_.IsSettled(speed == 0)) return NextStep::UntilEvent();
+  return updateMode == UpdateMode::UnscaledTime ? NextStep::Now() : NextStep::EveryGameFrame();
+}
+
+NextStep Animator::NextMoveOfAll() {
+  return Live().Earliest([](const Animator* a) { return a->NextMove(); });
 }
 
 void Animator::UpdateAll() {

@@ -12,6 +12,13 @@
 // starts over in the default state with every parameter at its default, as
 // a pop-up panel that was closed and opened again expects. (What a builder
 // sets before the animator's first OnEnable is kept.)
+//
+// The system needs a frame while some animator that runs is not settled
+// (AnimatorStateMachine::IsSettled): every frame of the game's clock, or of
+// the unscaled one for UnscaledTime animators. A settled one writes the same
+// pose each frame, so skipping those frames shows the same picture. Limit:
+// a property an animator drives that other code overwrites after the
+// animation pass is put back by the next frame that runs, not the next one.
 #pragma once
 #include <memory>
 #include <string>
@@ -55,6 +62,9 @@ class Animator : public Behaviour {
 
   void OnEnable() override;
 
+  // When this animator next moves: never while settled (see above).
+  [[nodiscard]] NextStep NextMove() const;
+
   // Advances by `seconds` of game time and writes the pose; the system calls
   // it every frame, tests may too.
   void Tick(float seconds);
@@ -62,6 +72,7 @@ class Animator : public Behaviour {
  private:
   void ApplyPose();
   static void UpdateAll();
+  static NextStep NextMoveOfAll();
 
   AnimatorStateMachine machine_;
   bool enabledBefore_ = false;  // the first OnEnable keeps what set-up did before it

@@ -200,6 +200,43 @@ bool AnimatorStateMachine::TakeTransition(std::optional<double> at) {
   return false;
 }
 
+// The rows TakeTransition(nullopt) would take at the start of an Advance;
+// a looping state's exit time is a point ahead instead (NextPoint).
+bool AnimatorStateMachine::CanFireNow() const {
+  const AnimatorState& s = controller_->states()[state_];
+  for (const auto& row : controller_->rows()) {
+    if (row.from != AnimatorController::kAny && row.from != state_) continue;
+    if (row.from == AnimatorController::kAny && row.to == state_ && !row.canTransitionToSelf) continue;
+    if (row.hasExitTime && (s.loop || normalized_ < row.exitTime - kEpsilon)) continue;
+    if (std::all_of(row.conditions.begin(), row.conditions.end(), [&](const auto& c) { return Holds(c); })) return true;
+  }
+  return false;
+}
+
+bool AnimatorStateMachine::PoseHoldsStill() const {
+  const AnimatorState& s = controller_->states()[state_];
+  if (!s.loop && normalized_ >= 1) return true;  // the last pose is held
+  // Keys are joined by straight lines: the pose holds while every key still
+  // to come has the value sampled now (for a loop: every key of the clip).
+  const float from = s.loop ? -1.0f : clipTime();
+  for (const AnimationCurve& curve : s.clip.curves) {
+    const float value = s.loop ? (curve.keys.empty() ? 0 : curve.keys.front().value) : curve.Evaluate(from);
+    for (const Keyframe& key : curve.keys)
+      if (key.time > from && key.value != value) return false;
+  }
+  return true;
+}
+
+bool AnimatorStateMachine::IsSettled(bool frozen) const {
+  if (!controller_ || state_ < 0) return true;
+  if (entryPending_ || CanFireNow()) return false;
+  const float speed = controller_->states()[state_].speed;
+  if (frozen || speed == 0) return true;
+  if (speed < 0) return false;
+  const std::optional<double> ahead = NextPoint(std::numeric_limits<double>::infinity(), false);
+  return !(ahead && std::isfinite(*ahead)) && PoseHoldsStill();
+}
+
 void AnimatorStateMachine::Advance(float seconds, const EventSink& sink) {
   // An event may swap the controller; this one must outlive the loop.
   const std::shared_ptr<const AnimatorController> controller = controller_;

@@ -60,12 +60,18 @@ class AnimatorStateMachine {
   [[nodiscard]] double normalizedTime() const { return normalized_; }
   [[nodiscard]] float currentStateLength() const;  // seconds of one play at the state's speed
   [[nodiscard]] float clipTime() const;            // seconds into the clip, for sampling the pose
+  // Whether advancing would change nothing anyone sees: no row can fire, no
+  // state's start is pending, no event or exit time lies ahead and the pose
+  // holds still. frozen: time does not move it (speed 0).
+  [[nodiscard]] bool IsSettled(bool frozen = false) const;
 
  private:
   using Type = AnimatorParameterType;
   [[nodiscard]] int Parameter(const std::string& name, Type type) const;  // -1 and a warning on misuse
   [[nodiscard]] bool Holds(const AnimatorController::Condition& c) const;
   [[nodiscard]] bool OnPoint(double point, double at) const;
+  [[nodiscard]] bool CanFireNow() const;
+  [[nodiscard]] bool PoseHoldsStill() const;
   [[nodiscard]] std::optional<double> NextPoint(double end, bool entry) const;
   bool TakeTransition(std::optional<double> at);
   void Enter(int state, double normalized);

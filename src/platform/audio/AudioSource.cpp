@@ -9,8 +9,6 @@
 
 namespace engine {
 namespace {
-constexpr float kSilent = 0.001f;  // -60 dBFS
-
 float ClampVolume(float volume) {
   if (std::isnan(volume)) {
     Debug::LogWarning("Audio: volume is not a number; using 0");
@@ -40,13 +38,33 @@ void AudioSource::SetClip(ClipPtr clip) {
   Mixer::Voice& v = mixer_->voices_[slot_];
   v.Cut();
   v.clip = std::move(clip);
+  v.pending = nullptr;
   v.playing = false;
   v.position = 0;
 }
 
+void AudioSource::SetClip(PendingClipPtr clip) {
+  std::scoped_lock lock(mixer_->mutex_);
+  Mixer::Voice& v = mixer_->voices_[slot_];
+  v.Cut();
+  v.clip = nullptr;
+  v.pending = std::move(clip);
+  v.playing = false;
+  v.position = 0;
+  v.Arrive();
+}
+
 ClipPtr AudioSource::clip() const {
   std::scoped_lock lock(mixer_->mutex_);
-  return mixer_->voices_[slot_].clip;
+  const Mixer::Voice& v = mixer_->voices_[slot_];
+  if (v.clip || !v.pending) return v.clip;
+  return v.pending->clip();
+}
+
+bool AudioSource::hasClip() const {
+  std::scoped_lock lock(mixer_->mutex_);
+  const Mixer::Voice& v = mixer_->voices_[slot_];
+  return v.clip || v.pending;
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -84,13 +102,13 @@ void AudioSource::Play() {
   std::scoped_lock lock(mixer_->mutex_);
   Mixer::Voice& v = mixer_->voices_[slot_];
   v.Cut();
-  v.position = 0;
-  v.playing = v.clip && !v.clip->empty();
-  // A clip that opens on silence starts at full level at once; one that
-  // opens mid-sound (a music loop, whose start joins its end rather than
-  // silence) fades in over 5 ms instead of jumping.
-  const bool opensSilent = v.playing && std::fabs(v.clip->at(0)) <= kSilent;
-  v.gain = opensSilent ? v.target() : 0.0f;
+  v.Arrive();
+  if (v.clip) {
+    v.Begin();
+  } else {
+    v.position = 0;
+    v.playing = v.pending != nullptr;  // Arrive begins it once the samples are made
+  }
 }
 
 void AudioSource::Stop() {

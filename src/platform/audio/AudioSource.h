@@ -7,6 +7,10 @@
 // Mute leaves the source playing silently: its position keeps advancing, so
 // music muted and unmuted carries on where it would have been. A source
 // without loop stops by itself after its clip's length.
+//
+// A source may be given a clip still being made (a PendingClip): it has a
+// clip from then on, and played early it waits silently at its first sample
+// and sounds from its start once the samples arrive (see Mixer.h).
 #pragma once
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
@@ -21,7 +25,9 @@ class AudioSource {
   AudioSource& operator=(const AudioSource&) = delete;
 
   void SetClip(ClipPtr clip);          // stops the source; a clip not at the mixer's rate is refused
-  [[nodiscard]] ClipPtr clip() const;  // null until set
+  void SetClip(PendingClipPtr clip);   // stops the source; the samples follow when made
+  [[nodiscard]] ClipPtr clip() const;  // null until set and made
+  [[nodiscard]] bool hasClip() const;  // set, made or not
   void SetVolume(float volume);        // clamped to [0, 1]
   [[nodiscard]] float volume() const;
   void SetLoop(bool loop);
@@ -31,7 +37,7 @@ class AudioSource {
 
   void Play();                          // from the start; nothing without a clip or with an empty one
   void Stop();                          // back to the start, not playing
-  [[nodiscard]] bool isPlaying() const;  // true while muted too
+  [[nodiscard]] bool isPlaying() const;  // true while muted too, and while waiting for its samples
   [[nodiscard]] int timeSamples() const; // frames played since the start (or the last loop)
   [[nodiscard]] float time() const;      // the same in seconds
 

@@ -15,6 +15,7 @@ constexpr float kGlidePerFrame = 1.0f / kFadeFrames;
 // Enough for any device buffer we ask for; Mix grows it only if a device
 // asks for more.
 constexpr int kReservedFrames = 4096;
+constexpr float kSilentStart = 0.001f;  // -60 dBFS
 
 float SoftLimit(float x) {
   const float a = std::fabs(x);
@@ -98,7 +99,8 @@ void Mixer::Mix(float* interleavedStereo, int frames) {
   for (Voice& v : voices_) {
     if (!v.inUse) continue;
     if (v.tailLeft > 0) MixTail(v, frames);
-    if (v.playing) MixVoice(v, frames);
+    if (!v.clip) v.Arrive();
+    if (v.playing && v.clip) MixVoice(v, frames);
   }
   for (int i = 0; i < frames; ++i) {
     const float s = SoftLimit(sum_[i] * master_);
@@ -108,7 +110,7 @@ void Mixer::Mix(float* interleavedStereo, int frames) {
 }
 
 void Mixer::Voice::Cut() {
-  if (!playing || gain == 0.0f) return;
+  if (!playing || !clip || gain == 0.0f) return;  // nothing sounding: no tail
   // The old clip is kept by the game thread's side (here), so the audio
   // thread never drops the last reference to a clip and frees it.
   tailClip = clip;
@@ -116,6 +118,22 @@ void Mixer::Voice::Cut() {
   tailLoops = loop;
   tailLeft = kFadeFrames;
   tailGain = gain;
+}
+
+void Mixer::Voice::Arrive() {
+  if (clip || !pending) return;
+  clip = pending->clip();
+  if (clip && playing) Begin();
+}
+
+void Mixer::Voice::Begin() {
+  position = 0;
+  playing = clip && !clip->empty();
+  // A clip that opens on silence starts at full level at once; one that
+  // opens mid-sound (a music loop, whose start joins its end rather than
+  // silence) fades in over 5 ms instead of jumping.
+  const bool opensSilent = playing && std::fabs(clip->at(0)) <= kSilentStart;
+  gain = opensSilent ? target() : 0.0f;
 }
 
 void Mixer::MixTail(Voice& v, int frames) {

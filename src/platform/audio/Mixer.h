@@ -18,11 +18,18 @@
 // when a sounding source is restarted, stopped or given a new clip, what it
 // was playing fades out over the same 5 ms (its "tail") instead of being cut;
 // a clip that does not open on silence fades in over 5 ms.
+//
+// A source may be given a clip that is still being made (PendingClip). Asked
+// to play before the samples exist, it counts as playing from its first
+// sample and stands there, silent, until they arrive; then it starts from
+// its start, fading in as any clip would. Mix picks the clip up itself, so
+// nothing on the main thread has to watch for it.
 #pragma once
 #include <mutex>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/PendingClip.h"
 
 namespace engine {
 
@@ -50,7 +57,8 @@ class Mixer {
   friend class AudioSource;
 
   struct Voice {
-    ClipPtr clip;
+    ClipPtr clip;            // null while a promised clip is not made yet
+    PendingClipPtr pending;  // the promise clip comes from, if any; only the game's thread lets go of it
     int position = 0;  // next frame of the clip to play
     float volume = 1;
     float gain = 1;    // what is applied now; glides toward the target
@@ -65,6 +73,8 @@ class Mixer {
     float tailGain = 0;    // gain when it was cut
     [[nodiscard]] float target() const { return mute ? 0.0f : volume; }
     void Cut();            // the current sound ends: hand it to the tail
+    void Arrive();         // takes the pending clip once it is made; either thread, under the lock
+    void Begin();          // plays clip from its first sample
   };
 
   int Acquire();             // a fresh voice slot; caller holds mutex_

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/PlatformEvents.h"
+#include "platform/render/ArtPreparation.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelSize.h"
 
@@ -52,6 +53,17 @@ class VideoBackend {
   // Waits until the next frame is due and returns the seconds since the
   // previous one, clamped to kMaxFrameSeconds (the first frame: one 1/60 s).
   virtual float WaitFrame() = 0;
+  // Whether WaitForEvent may block: a window on the desktop can sleep until
+  // something happens; a browser's frame callback and a headless run cannot.
+  [[nodiscard]] virtual bool CanWaitForEvents() const { return false; }
+  // In place of WaitFrame while nothing needs a frame: sleeps until an event
+  // is queued or `seconds` have passed since the previous frame began (none:
+  // until an event), but never ends that frame sooner than WaitFrame would.
+  // Returns the real seconds since the previous frame began, unclamped.
+  virtual double WaitForEvent(std::optional<double> seconds) {
+    (void)seconds;
+    return WaitFrame();
+  }
   // What happened since the last pump: pointer and key events, focus and
   // the window going away or coming back, a new size, a request to quit.
   [[nodiscard]] virtual PlatformEvents PumpEvents() = 0;
@@ -65,6 +77,9 @@ class VideoBackend {
   // Makes art ready a little at a time in the spare time of later frames, in
   // this order; a picture drawn before its turn is made when first drawn.
   virtual void PrepareInBackground(std::vector<std::string> artNames) { (void)artNames; }
+  // Makes art ready at the sizes it will be drawn, before its first frame
+  // and off the main thread where it can; later frames make the textures.
+  virtual void PrepareAhead(const std::vector<ArtRequest>& requests) { (void)requests; }
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;

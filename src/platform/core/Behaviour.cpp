@@ -16,6 +16,8 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && !destroyed_ && gameObject() && gameObject()->activeInHierarchy();
 }
 
+NextStep Behaviour::NextUpdateDue() const { return ownFrameWork_ != 0 ? NextStep::Now() : NextStep::UntilEvent(); }
+
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -15,6 +15,11 @@
 // Messages and named routines are registered once, in the constructor of
 // the derived class, through OnMessage / OnRoutine: a small name -> member
 // table instead of reflection.
+//
+// An idle window sleeps until some behaviour needs a frame
+// (World::NextStepDue), so each says when: see NextUpdateDue. Hazard: an
+// Update or LateUpdate override must not call the base one, which is how
+// the engine learns that a behaviour has none of its own.
 #pragma once
 #include <functional>
 #include <string>
@@ -25,6 +30,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
 #include "platform/core/Message.h"
+#include "platform/core/NextStep.h"
 #include "platform/core/Routine.h"
 
 namespace engine {
@@ -48,13 +54,27 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void Update() { ownFrameWork_ &= ~kOwnUpdate; }
+  virtual void LateUpdate() { ownFrameWork_ &= ~kOwnLateUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
+
+  // When this behaviour's Update or LateUpdate next has work. Safe by
+  // default: every frame for a behaviour with an Update or LateUpdate of its
+  // own, none for one without. Override only with an honest answer, as a
+  // rule "now while my next Update would change anything, else until an
+  // event": the answer is asked after a whole frame, and while the loop
+  // sleeps nothing else runs, so what the next Update would see stays as it
+  // is. Time-driven work answers with the time it is due. Routines and
+  // invokes need no answer here; they give their own.
+  [[nodiscard]] virtual NextStep NextUpdateDue() const;
+  // Whether a call of the repeating invoke `method` would change nothing
+  // now. While it is, the call does not wake an idle loop, and idle time
+  // moves it on by whole periods, as calls that changed nothing would have.
+  [[nodiscard]] virtual bool InvokeIsQuiet(const std::string& /*method*/) const { return false; }
 
   // Runs the registered method of that name; false when there is none.
   bool ReceiveMessage(const std::string& name, const MessageArg& arg);
@@ -109,7 +129,10 @@ class Behaviour : public Component {
     long frame = 0;
   };
 
+  static constexpr unsigned kOwnUpdate = 1, kOwnLateUpdate = 2;
+
   bool enabled_ = true;
+  unsigned ownFrameWork_ = kOwnUpdate | kOwnLateUpdate;  // until the base versions run and say otherwise
   bool awoken_ = false;
   bool started_ = false;
   bool onEnableCalled_ = false;  // OnEnable ran and OnDisable has not yet

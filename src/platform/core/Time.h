@@ -16,9 +16,14 @@ class Time {
   static float timeScale();          // 0 pauses scaled time and every scaled wait
   static void SetTimeScale(float scale);
   static long frameCount();          // frames begun since the run began
+  static bool gameClockHeld();       // the scaled clock stood still in this frame (application paused)
 
   // Begins a frame; only World::Step calls this. gameClockHeld: scaled time stands still.
   static void Advance(float unscaledSeconds, bool gameClockHeld);
+  // Time that passed between frames while nothing needed one (an idle
+  // window); no frame begins and this frame's deltas stay. Only
+  // World::PassIdleTime calls this.
+  static void Skip(double unscaledSeconds, bool gameClockHeld);
   static void Reset();                          // back to zero; for a new world
 };
 

@@ -74,8 +74,8 @@ void World::RunStarts() {
   std::erase_if(startQueue_, [](Behaviour* b) { return !b || b->started_; });
 }
 
-int World::AddSystem(Phase phase, std::function<void()> run) {
-  systems_.push_back({nextSystemId_, phase, std::move(run)});
+int World::AddSystem(Phase phase, std::function<void()> run, std::function<NextStep()> due) {
+  systems_.push_back({nextSystemId_, phase, std::move(run), std::move(due)});
   return nextSystemId_++;
 }
 

@@ -26,6 +26,10 @@
 // LoadScene asked for by a behaviour always wait for the end of a frame, so
 // no object goes while its own code runs; asked for by plain code outside the
 // frame loop, they happen at once.
+//
+// Between frames NextStepDue says when the world next needs one (see
+// NextStep.h); a window loop that sleeps meanwhile hands the time it slept
+// to PassIdleTime before its next Step.
 #pragma once
 #include <functional>
 #include <memory>
@@ -36,6 +40,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/NextStep.h"
 #include "platform/core/RoutineTask.h"
 
 namespace engine {
@@ -55,8 +60,20 @@ class World {
   void Step(float unscaledSeconds);  // one whole frame
   [[nodiscard]] bool InFrame() const { return inFrame_; }
 
-  int AddSystem(Phase phase, std::function<void()> run);  // runs every frame in its phase
+  // Runs every frame in its phase. due says when the system next has work;
+  // without one it needs every frame.
+  int AddSystem(Phase phase, std::function<void()> run, std::function<NextStep()> due = {});
   void RemoveSystem(int id);
+
+  // When the next frame is needed, asked between frames: the earliest of a
+  // pending Start, destruction, scene load or application pause change, each
+  // active behaviour's NextUpdateDue, each routine's wait, each invoke that
+  // is not quiet, and each system's answer.
+  [[nodiscard]] NextStep NextStepDue() const;
+  // Seconds that passed without a frame because none was due: the clocks
+  // move on (the game's unless the application is paused) and quiet
+  // repeating invokes skip the calls that fell in the gap.
+  void PassIdleTime(double unscaledSeconds);
 
   [[nodiscard]] const std::vector<GameObject*>& roots() const { return roots_; }
   // Every object in hierarchy order (roots in order, depth first).
@@ -145,7 +162,7 @@ class World {
   std::vector<Component*> destroyComponentQueue_;
   std::vector<std::unique_ptr<RoutineTask>> tasks_;
   uint64_t nextTaskId_ = 1;
-  struct System { int id; Phase phase; std::function<void()> run; };
+  struct System { int id; Phase phase; std::function<void()> run; std::function<NextStep()> due; };
   std::vector<System> systems_;
   int nextSystemId_ = 1;
   int buildDepth_ = 0;

@@ -4,7 +4,8 @@
 // world, so a new world gets its own system with its first component.
 // A component removed while a pass runs leaves a null slot, so the pass's
 // indices stay valid; slots are compacted before the next pass, and those
-// added during a pass join the next one. Main thread only.
+// added during a pass join the next one. The system's idle answer is `due`
+// (World::AddSystem); without one it needs every frame. Main thread only.
 #pragma once
 #include <memory>
 #include <utility>
@@ -17,13 +18,24 @@ namespace engine {
 template <typename T>
 class WorldUpdatedList {
  public:
-  void Add(T* item, Phase phase, void (*pass)()) {
+  void Add(T* item, Phase phase, void (*pass)(), NextStep (*due)() = nullptr) {
     live_.push_back(item);
     if (token_.expired() && World::HasCurrent()) {
       auto token = std::make_shared<int>(0);
       token_ = token;
-      World::Current().AddSystem(phase, [token, pass] { pass(); });
+      std::function<NextStep()> answer;
+      if (due) answer = [token, due] { return due(); };
+      World::Current().AddSystem(phase, [token, pass] { pass(); }, std::move(answer));
     }
+  }
+
+  // The earliest answer of the live components, asked only of those there.
+  template <typename Ask>
+  [[nodiscard]] NextStep Earliest(Ask&& ask) const {
+    NextStep due = NextStep::UntilEvent();
+    for (const T* item : live_)
+      if (item && !due.now()) due = due.Earliest(ask(item));
+    return due;
   }
 
   void Remove(const T* item) {

@@ -72,7 +72,7 @@ Color LerpColor(Color a, Color b, float t) {
 }  // namespace
 
 ParticleEmitter::ParticleEmitter() {
-  Live().Add(this, Phase::AfterUpdate, &ParticleEmitter::UpdateAll);
+  Live().Add(this, Phase::AfterUpdate, &ParticleEmitter::UpdateAll, &ParticleEmitter::NextMoveOfAll);
 }
 
 ParticleEmitter::~ParticleEmitter() {
@@ -205,6 +205,13 @@ void ParticleEmitter::AppendDrawItems(DrawList& list) const {
     item.vertices.insert(item.vertices.end(), {tl, tr, br, tl, br, bl});
   }
   list.items.push_back(std::move(item));
+}
+
+NextStep ParticleEmitter::NextMoveOfAll() {
+  return Live().Earliest([](const ParticleEmitter* e) {
+    const bool moves = e->IsAlive() && e->playbackSpeed != 0 && e->gameObject() && e->gameObject()->activeInHierarchy();
+    return moves ? NextStep::EveryGameFrame() : NextStep::UntilEvent();
+  });
 }
 
 void ParticleEmitter::UpdateAll() {

@@ -6,12 +6,16 @@
 // object stands still; one that is not enabled still simulates but draws
 // nothing. An emitter starts stopped: scenes and game code call Play.
 //
+// The system needs every frame of the game's clock while an emitter on an
+// active object is alive (playing, or particles still in the air).
+//
 // Play, Stop and Clear act on the emitters of the child objects too unless
 // told otherwise, as an effect built from several emitters expects. Random
 // draws come from engine::Random, so a seeded run repeats exactly.
 #pragma once
 #include <vector>
 
+#include "platform/core/NextStep.h"
 #include "platform/fx/ParticleSettings.h"
 #include "platform/render/Renderer.h"
 
@@ -51,6 +55,7 @@ class ParticleEmitter : public Renderer {
   void Emit(float age);  // one particle, already `age` seconds old
   void EmitOverStep(double step);
   static void UpdateAll();
+  static NextStep NextMoveOfAll();
 
   std::vector<Particle> particles_;
   bool playing_ = false;

@@ -69,7 +69,8 @@ GameObject* FrontMost(Vector2 screen) {
 void EventSystem::Install(World& world) {
   Input::Reset();
   auto system = std::make_shared<EventSystem>();
-  world.AddSystem(Phase::Input, [system] { system->Process(); });
+  world.AddSystem(Phase::Input, [system] { system->Process(); },
+                  [] { return Input::NeedsFrames() ? NextStep::Now() : NextStep::UntilEvent(); });
 }
 
 float EventSystem::dragThresholdPixels() { return kDragThresholdPoints * Screen::dpiScale(); }

@@ -49,6 +49,8 @@ bool Input::GetMouseButton(int button) { return button == 0 && S().primary >= 0;
 bool Input::GetMouseButtonUp(int button) { return button == 0 && S().primaryUp; }
 Vector3 Input::mousePosition() { return S().mouse; }
 
+bool Input::NeedsFrames() { return !S().queue.empty() || !S().down.empty() || !S().ignored.empty(); }
+
 std::vector<InputEvent> Input::BeginFrame() {
   State& s = S();
   s.primaryDown = s.primaryUp = false;

@@ -57,6 +57,9 @@ class Input {
   [[nodiscard]] static bool GetMouseButton(int button);      // 0: the primary pointer is held
   [[nodiscard]] static bool GetMouseButtonUp(int button);    // 0: the primary pointer was released this frame
   [[nodiscard]] static Vector3 mousePosition();              // the primary pointer's last position, z 0
+  // Events wait in the queue, or a pointer is held: a finger resting on the
+  // screen may be dragging something, so the game keeps its frames.
+  [[nodiscard]] static bool NeedsFrames();
 
   // --- the EventSystem calls these ---
   [[nodiscard]] static std::vector<InputEvent> BeginFrame();  // drains the queue, clears this frame's flags

@@ -6,7 +6,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -48,12 +47,6 @@ class Client {
 Client& TheClient() {
   static Client client;
   return client;
-}
-
-bool HasWebScheme(const std::string& url) {
-  std::string start = url.substr(0, 8);
-  std::transform(start.begin(), start.end(), start.begin(), [](unsigned char c) { return std::tolower(c); });
-  return start.rfind("http://", 0) == 0 || start.rfind("https://", 0) == 0;
 }
 
 std::string HostOf(const std::string& url) {
@@ -98,13 +91,8 @@ std::string Describe(CURLcode code, const Transfer& transfer) {
 }  // namespace
 
 std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_t maxBytes) {
-  auto request = std::make_shared<WebRequest>();
-  request->url_ = url;
-  if (!HasWebScheme(url)) {
-    request->error_ = "refused \"" + url + "\": only http and https addresses are downloaded";
-    request->done_ = true;
-    return request;
-  }
+  auto request = NewRequest(url);
+  if (request->isDone()) return request;
   Client& client = TheClient();
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
@@ -177,7 +165,9 @@ void WebDownloads::Poll() {
   }
 }
 
-void WebDownloads::Install(World& world) { world.AddSystem(Phase::Input, &WebDownloads::Poll); }
+void WebDownloads::Install(World& world) {
+  world.AddSystem(Phase::Input, &WebDownloads::Poll, [] { return Pending() > 0 ? NextStep::Now() : NextStep::UntilEvent(); });
+}
 
 std::size_t WebDownloads::Pending() { return TheClient().transfers().size(); }
 

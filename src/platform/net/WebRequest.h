@@ -13,7 +13,7 @@
 // timeout, a low-speed abort and an overall limit; a size cap checked while
 // receiving, on the decoded body, so a small compressed body cannot expand
 // past it. Depends on libcurl's multi interface, which only WebRequest.cpp
-// sees.
+// sees; the browser build has its own backend (web/FetchWebRequest.cpp).
 #pragma once
 #include <cstddef>
 #include <memory>
@@ -51,9 +51,14 @@ class WebDownloads {
   // Starts a download of at most maxBytes; a refused address ends it at once.
   [[nodiscard]] static std::shared_ptr<WebRequest> Get(const std::string& url, std::size_t maxBytes);
   static void Poll();                 // moves every transfer on without blocking
-  static void Install(World& world);  // Poll once per frame, in the Input phase
+  static void Install(World& world);  // Poll once per frame, in the Input phase; frames go on while Pending()
   [[nodiscard]] static std::size_t Pending();  // transfers still running
   static void CancelAll();            // ends every running transfer with the error "cancelled"
+
+ private:
+  // Both backends start here: a new request for url, already ended with
+  // the refusal when url is not an http or https address (WebAddress.cpp).
+  [[nodiscard]] static std::shared_ptr<WebRequest> NewRequest(const std::string& url);
 };
 
 }  // namespace engine

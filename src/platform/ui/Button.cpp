@@ -10,11 +10,18 @@ bool Button::IsInteractable() const { return interactable && CanvasGroup::Intera
 
 Graphic* Button::Target() const { return targetGraphic ? targetGraphic : gameObject()->GetComponent<Graphic>(); }
 
+Color Button::WantedTint() const {
+  if (!IsInteractable()) return disabledColor;
+  return pressed_ ? pressedColor : normalColor;
+}
+
 void Button::RefreshTint() {
-  Graphic* target = Target();
-  if (!target) return;
-  if (!IsInteractable()) target->SetTint(disabledColor);
-  else target->SetTint(pressed_ ? pressedColor : normalColor);
+  if (Graphic* target = Target()) target->SetTint(WantedTint());
+}
+
+NextStep Button::NextUpdateDue() const {
+  const Graphic* target = Target();
+  return target && !(target->tint() == WantedTint()) ? NextStep::Now() : NextStep::UntilEvent();
 }
 
 void Button::OnPointerDown(const PointerEventData&) {

@@ -34,10 +34,12 @@ class Button : public Behaviour,
   void OnPointerExit(const PointerEventData& data) override;
   void OnPointerClick(const PointerEventData& data) override;
   void LateUpdate() override;  // keeps the tint in step with `interactable`
+  [[nodiscard]] NextStep NextUpdateDue() const override;  // while the tint is not yet in step
   void OnDisable() override;
 
  private:
   [[nodiscard]] Graphic* Target() const;
+  [[nodiscard]] Color WantedTint() const;
   void RefreshTint();
   bool pressed_ = false;
 };

@@ -95,7 +95,7 @@ void FindCanvases(GameObject* object) {
 }  // namespace
 
 void LayoutSystem::Install(World& world) {
-  world.AddSystem(Phase::AfterLateUpdate, [] { Run(); });
+  world.AddSystem(Phase::AfterLateUpdate, [] { Run(); }, [] { return IsDirty() ? NextStep::Now() : NextStep::UntilEvent(); });
   world.AddSceneLoadedCallback([](const std::string&) { RunNow(); });
 }
 
@@ -126,6 +126,8 @@ void LayoutSystem::RunNow() {
 }
 
 void LayoutSystem::MarkDirty() { ++g_edits; }
+
+bool LayoutSystem::IsDirty() { return World::HasCurrent() && !NothingChanged(); }
 
 uint64_t LayoutSystem::edits() { return g_edits; }
 

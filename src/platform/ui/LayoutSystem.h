@@ -14,7 +14,8 @@
 //
 // Install adds the pass as an AfterLateUpdate system and runs it after every
 // scene load, so UI world positions are right before the first frame's Start
-// calls read them.
+// calls read them. While dirty it keeps an idle window awake for one more
+// frame.
 #pragma once
 #include <cstdint>
 
@@ -30,6 +31,7 @@ class LayoutSystem {
   static void Run();       // every root canvas of the current world, when anything it depends on changed
   static void RunNow();    // every root canvas, whether or not anything changed
   static void MarkDirty();  // a rectangle was edited: the next Run lays out again
+  [[nodiscard]] static bool IsDirty();  // the next Run would lay out: a frame is needed
   [[nodiscard]] static uint64_t edits();  // how often MarkDirty was called
   static void LayoutChildren(GameObject* object);  // object's rect is settled: lay out below it
   [[nodiscard]] static int passes();  // full passes run so far (tests)

@@ -94,6 +94,13 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+NextStep ScrollRect::NextUpdateDue() const {
+  if (!content) return NextStep::UntilEvent();
+  const Vector2 clamp = movementType == MovementType::Clamped ? ClampOffset() : Vector2{};
+  const bool rests = !dragging_ && velocity_ == Vector2{} && clamp == Vector2{} && previous_ == content->anchoredPosition();
+  return rests ? NextStep::UntilEvent() : NextStep::Now();
+}
+
 void ScrollRect::LateUpdate() {
   if (!content) return;
   const float dt = Time::unscaledDeltaTime();

@@ -32,6 +32,8 @@ class ScrollRect : public Behaviour, public IBeginDragHandler, public IDragHandl
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
   void LateUpdate() override;
+  // While dragged, coasting, out of its clamp, or moved since the last frame.
+  [[nodiscard]] NextStep NextUpdateDue() const override;
 
  private:
   [[nodiscard]] RectTransform* View() const;

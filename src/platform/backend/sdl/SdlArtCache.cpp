@@ -38,32 +38,11 @@ bool IsArtName(const std::string& name) {
          IsArtName(name.substr(slash + 1));
 }
 
-// The image library's SVG rasteriser keeps a small buffer it never frees.
-// Its frames carry no frame pointers, so the sanitizer reports that leak at
-// the caller of our last frame; this one-call function is that caller, and
-// tests/sanitizer/lsan.supp names it. Keep anything else out of it.
-[[gnu::noinline]] SDL_Surface* LoadSvgSurface(SDL_RWops* rw, int width, int height) {
-  return IMG_LoadSizedSVG_RW(rw, width, height);
-}
-
-[[gnu::noinline]] // Every pixel fully covered; only 32-bit surfaces with an alpha channel are
-// looked at (what SDL_image and our own code make), anything else counts as
-// see-through.
-bool IsOpaque(const SDL_Surface* surface) {
-  const SDL_PixelFormat* format = surface->format;
-  if (format->BytesPerPixel != 4 || format->Amask == 0 || SDL_MUSTLOCK(surface)) return false;
-  for (int y = 0; y < surface->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-    for (int x = 0; x < surface->w; ++x)
-      if ((row[x] & format->Amask) != format->Amask) return false;
-  }
-  return true;
-}
-
 // SDL's software renderer draws into an XRGB8888 window picture: opaque art
 // held in that format is copied onto it as plain memory instead of pixel by
-// pixel, with the same colours. (A GPU renderer reads the unused byte as
-// alpha, so there the art keeps its own format.)
+// pixel, with the same colours; where it is blended the drawing uses a twin
+// with alpha (SdlAlphaTwins). A GPU renderer reads the unused byte as alpha,
+// so there the art keeps its own format.
 SDL_Surface* InDrawingFormat(SDL_Renderer* renderer, SDL_Surface* opaque) {
   SDL_RendererInfo info{};
   if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return opaque;
@@ -71,14 +50,6 @@ SDL_Surface* InDrawingFormat(SDL_Renderer* renderer, SDL_Surface* opaque) {
   if (solid == nullptr) return opaque;
   SDL_FreeSurface(opaque);
   return solid;
-}
-
-SDL_Surface* RasteriseSvg(const std::string& svg, int width, int height) {
-  SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  if (rw == nullptr) return nullptr;
-  SDL_Surface* surface = LoadSvgSurface(rw, width, height);
-  SDL_RWclose(rw);
-  return surface;
 }
 
 }  // namespace
@@ -94,6 +65,8 @@ void SdlArtCache::Init(SDL_Renderer* renderer, std::filesystem::path folder, int
 }
 
 void SdlArtCache::Shutdown() {
+  worker_.Clear();
+  ++generation_;
   for (auto& [name, entry] : entries_) {
     for (auto& [size, texture] : entry.bySize) Destroy(texture);
     if (entry.file != nullptr) Destroy(entry.file);
@@ -166,7 +139,7 @@ std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::str
 
 std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* surface) {
   const PixelSize size{surface->w, surface->h};
-  SDL_Texture* texture = MakeTexture(surface);
+  SDL_Texture* texture = MakeTexture(surface, IsOpaque(surface));
   if (texture == nullptr) return std::nullopt;
   Entry& entry = entries_[key];
   if (entry.file != nullptr) Destroy(entry.file);
@@ -176,10 +149,22 @@ std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* 
 }
 
 void SdlArtCache::DropRasterised() {
+  worker_.Clear();
+  ++generation_;
   for (auto& [name, entry] : entries_) {
     for (auto& [size, texture] : entry.bySize) Destroy(texture);
     entry.bySize.clear();
   }
+}
+
+void SdlArtCache::ReleaseLarge(const std::string& name) {
+  const auto found = entries_.find(name);
+  if (found == entries_.end()) return;
+  auto& bySize = found->second.bySize;
+  const auto large = bySize.upper_bound(kFineBucketsFrom);
+  if (large == bySize.end()) return;
+  for (auto it = large; it != bySize.end(); it = bySize.erase(it)) Destroy(it->second);
+  worker_.Trim();
 }
 
 size_t SdlArtCache::textureBytes() const {
@@ -241,11 +226,57 @@ SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
   return entry;
 }
 
-SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight) {
+int SdlArtCache::BucketFor(const Entry& entry, float pixelWidth, float pixelHeight) const {
   const float natW = entry.naturalWidth, natH = entry.naturalHeight;
   const float scale = std::max(std::fabs(pixelWidth) / natW, std::fabs(pixelHeight) / natH);
-  const int bucket = ArtSizeBucket(std::max(natW, natH) * scale, maxTextureSize_);
+  return ArtSizeBucket(std::max(natW, natH) * scale, maxTextureSize_);
+}
+
+void SdlArtCache::PrepareAhead(const std::string& name, float pixelWidth, float pixelHeight) {
+  if (renderer_ == nullptr) return;
+  Entry& entry = Load(name);
+  if (entry.missing || entry.file != nullptr) return;
+  const int bucket = BucketFor(entry, pixelWidth, pixelHeight);
+  if (entry.bySize.count(bucket) != 0) return;
+  worker_.Submit({name, bucket, generation_, entry.svg});
+}
+
+bool SdlArtCache::AdvancePreparation() {
+  std::optional<SdlArtCacheWorker::Done> done = worker_.TakeFinished();
+  if (!done && worker_.WorkOne()) done = worker_.TakeFinished();
+  if (!done) return false;
+  const std::string name = done->name;
+  Entry& entry = Load(name);
+  KeepPrepared(name, entry, std::move(*done));
+  return true;
+}
+
+SDL_Texture* SdlArtCache::KeepPrepared(const std::string& name, Entry& entry, SdlArtCacheWorker::Done done) {
+  // Made for a window size since left, or already made by a draw that
+  // could not wait: the pixels are not wanted.
+  if (done.generation != generation_ || entry.missing || entry.bySize.count(done.bucket) != 0) {
+    SDL_FreeSurface(done.surface);
+    return nullptr;
+  }
+  if (done.surface == nullptr) {
+    Debug::LogWarning("Video: cannot rasterise art '" + name + "' at " + std::to_string(done.bucket) +
+                      " px: " + done.error);
+    entry.missing = true;
+    return nullptr;
+  }
+  SDL_Texture* texture = MakeTexture(done.surface, done.opaque);
+  if (texture != nullptr) entry.bySize[done.bucket] = texture;
+  return texture;
+}
+
+SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float pixelWidth, float pixelHeight) {
+  const int bucket = BucketFor(entry, pixelWidth, pixelHeight);
   if (const auto it = entry.bySize.find(bucket); it != entry.bySize.end()) return it->second;
+  // Asked for ahead: the worker's picture, waited for if it is being made.
+  if (std::optional<SdlArtCacheWorker::Done> done = worker_.Claim(name, bucket)) {
+    if (SDL_Texture* texture = KeepPrepared(name, entry, std::move(*done))) return texture;
+    if (entry.missing) return nullptr;
+  }
   SDL_Surface* surface = RasteriseSvg(entry.svg, bucket, bucket);  // fits the box, keeping the aspect
   if (surface == nullptr) {
     Debug::LogWarning("Video: cannot rasterise art '" + name + "' at " + std::to_string(bucket) +
@@ -253,13 +284,12 @@ SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float
     entry.missing = true;
     return nullptr;
   }
-  SDL_Texture* texture = MakeTexture(surface);
+  SDL_Texture* texture = MakeTexture(surface, IsOpaque(surface));
   if (texture != nullptr) entry.bySize[bucket] = texture;
   return texture;
 }
 
-SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface) {
-  const bool opaque = IsOpaque(surface);
+SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface, bool opaque) {
   if (opaque) surface = InDrawingFormat(renderer_, surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
@@ -293,7 +323,7 @@ void SdlArtCache::MakePlaceholder() {
       p[0] = 214, p[1] = 200, p[2] = 226, p[3] = static_cast<uint8_t>(170 * coverage);
     }
   }
-  placeholder_ = MakeTexture(surface);
+  placeholder_ = MakeTexture(surface, false);
 }
 
 }  // namespace engine

@@ -72,7 +72,7 @@ std::string SdlAudioDevice::OpenDevice() {
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (device_ == 0) {
     std::string problem = SDL_GetError();
-    if (ownsSubsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (ownsSubsystem_) StopSubsystem();
     ownsSubsystem_ = false;
     return problem;
   }
@@ -80,7 +80,20 @@ std::string SdlAudioDevice::OpenDevice() {
   return "";
 }
 
+// Stopping SDL's audio waits for the thread with which it watches for new
+// cards, up to 0.1 s with ALSA; after a failed open nothing else of SDL's
+// audio is in use, so the game need not wait with it. Close waits, before
+// anything else of SDL is stopped.
+void SdlAudioDevice::StopSubsystem() {
+#if defined(__EMSCRIPTEN__)
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);  // no threads in a browser page, and no card watching either
+#else
+  stopping_ = std::thread([] { SDL_QuitSubSystem(SDL_INIT_AUDIO); });
+#endif
+}
+
 void SdlAudioDevice::Close() {
+  if (stopping_.joinable()) stopping_.join();
   if (device_ != 0) {
     SDL_CloseAudioDevice(device_);  // returns once the callback has finished
     device_ = 0;

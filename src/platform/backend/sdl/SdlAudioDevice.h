@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/SilentOutput.h"
@@ -30,11 +31,13 @@ class SdlAudioDevice final : public AudioDevice {
 
  private:
   std::string OpenDevice();  // "" once playing, else SDL's reason
+  void StopSubsystem();      // after a failed open, without waiting for it
   static void Fill(void* self, uint8_t* stream, int bytes);  // SDL's callback, on SDL's thread
 
   Mixer* mixer_ = nullptr;
   uint32_t device_ = 0;            // SDL's id; 0 while silent
   bool ownsSubsystem_ = false;     // we started SDL's audio, so we stop it
+  std::thread stopping_;           // SDL's audio stopping after a failed open
   SilentOutput silent_;
 };
 

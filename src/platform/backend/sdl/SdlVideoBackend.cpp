@@ -17,6 +17,7 @@ namespace {
 constexpr Uint32 kMinimisedWaitMs = 100;
 #endif
 constexpr double kBackgroundSlice = 0.006;  // seconds: more than most pictures take to prepare
+constexpr Uint32 kWorkerPollMs = 2;   // how often an idle loop looks for the worker's finished pictures
 
 bool Requested(const char* driver) {
   const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
@@ -112,6 +113,10 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
   art_.Init(renderer_, config.artFolder, maxTexture);
   text_.Init(renderer_);
   drawer_.Init(renderer_, &art_, &text_);
+  ArtPreparation::Install({[this](const std::vector<ArtRequest>& requests) { PrepareAhead(requests); },
+                           [this](const std::vector<std::string>& art) {
+                             for (const std::string& name : art) art_.ReleaseLarge(name);
+                           }});
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) framePeriod_ = 1.0 / mode.refresh_rate;
   // Making the renderer hides and shows the window once; that is no pause.
@@ -132,6 +137,7 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 void SdlVideoBackend::Close() {
   // The memory benchmark reads this line.
   if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
+  if (renderer_ != nullptr) ArtPreparation::Install({});
   drawer_.Shutdown();
   text_.Shutdown();
   art_.Shutdown();
@@ -148,15 +154,13 @@ void SdlVideoBackend::Close() {
 
 float SdlVideoBackend::WaitFrame() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
 #if defined(__EMSCRIPTEN__)
   // In a browser the page's animation-frame callback paces the frames and
   // stops while the tab is hidden; a wait here would only spin its one
   // thread. Art still to prepare gets one slice of each frame instead.
   const uint64_t start = SDL_GetPerformanceCounter();
-  while (backgroundNext_ < background_.size() &&
-         static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kBackgroundSlice)
-    art_.Prepare(background_[backgroundNext_++], artPixels);
+  PrepareInSpareTime(
+      [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency < kBackgroundSlice; });
 #else
   if (away_) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(kMinimisedWaitMs));
@@ -164,8 +168,7 @@ float SdlVideoBackend::WaitFrame() {
     const auto elapsed = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency; };
     // Spare time before the frame is due goes to art still to prepare, one
     // picture at a time, while one more surely fits.
-    while (backgroundNext_ < background_.size() && elapsed() + kBackgroundSlice < framePeriod_)
-      art_.Prepare(background_[backgroundNext_++], artPixels);
+    PrepareInSpareTime([&] { return elapsed() + kBackgroundSlice < framePeriod_; });
     if (elapsed() < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed()) * 1000));
   }
 #endif
@@ -173,6 +176,46 @@ float SdlVideoBackend::WaitFrame() {
   const double seconds = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
   lastFrame_ = now;
   return std::clamp(static_cast<float>(seconds), 0.0f, kMaxFrameSeconds);
+}
+
+bool SdlVideoBackend::CanWaitForEvents() const {
+#if defined(__EMSCRIPTEN__)
+  return false;
+#else
+  return window_ != nullptr && !away_;
+#endif
+}
+
+double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto elapsed = [&] {
+    return lastFrame_ == 0 ? 0.0 : static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
+  };
+  // Art still to prepare is the idle time's first use, a picture at a time,
+  // while no event has come and the wake-up is not near.
+  const auto eventCame = [] {
+    SDL_PumpEvents();
+    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+  };
+  const auto spare = [&] { return !eventCame() && (!seconds || elapsed() + kBackgroundSlice < *seconds); };
+  // While the worker rasterises, the sleep is short, so its pictures and the
+  // rest of the list are taken in without running a frame.
+  for (PrepareInSpareTime(spare); (art_.preparing() || backgroundNext_ < background_.size()) && spare();
+       PrepareInSpareTime(spare))
+    SDL_Delay(kWorkerPollMs);
+  if (!seconds) {
+    SDL_WaitEvent(nullptr);  // leaves the event queued for the pump
+  } else if (const double left = *seconds - elapsed(); left > 0) {
+    // Rounded up: waking a hair early would only find the step not yet due.
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(left * 1000)));
+  }
+  // An event right after a frame still waits out the display's period, so a
+  // moving mouse never runs frames faster than a ticking loop would.
+  if (lastFrame_ != 0 && elapsed() < framePeriod_) SDL_Delay(static_cast<Uint32>((framePeriod_ - elapsed()) * 1000));
+  const uint64_t now = SDL_GetPerformanceCounter();
+  const double gap = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
+  lastFrame_ = now;
+  return gap;
 }
 
 PlatformEvents SdlVideoBackend::PumpEvents() {
@@ -248,6 +291,21 @@ void SdlVideoBackend::Preload(const std::vector<std::string>& artNames, const Pr
     if (progress) progress(static_cast<float>(i + 1) / static_cast<float>(artNames.size()));
   }
   if (vsync) SDL_RenderSetVSync(renderer_, 1);
+}
+
+void SdlVideoBackend::PrepareAhead(const std::vector<ArtRequest>& requests) {
+  for (const ArtRequest& request : requests) art_.PrepareAhead(request.art, request.pixelWidth, request.pixelHeight);
+}
+
+// Art asked for ahead comes first: it is for the screen about to be shown.
+// The background list waits while the worker rasterises, as only one
+// picture is rasterised at a time and the frame must not wait for it.
+void SdlVideoBackend::PrepareInSpareTime(const std::function<bool()>& timeLeft) {
+  const float artPixels = static_cast<float>(drawable_.height) / 12.0f;
+  while (timeLeft() && art_.AdvancePreparation()) {
+  }
+  while (timeLeft() && !art_.preparing() && backgroundNext_ < background_.size())
+    art_.Prepare(background_[backgroundNext_++], artPixels);
 }
 
 void SdlVideoBackend::PrepareInBackground(std::vector<std::string> artNames) {

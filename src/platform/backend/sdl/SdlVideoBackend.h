@@ -5,13 +5,17 @@
 // focus, the window going away or coming back, and resizes from its pump.
 // Frames are paced by vsync, and by a sleep to the display's rate where
 // vsync does not block (some virtual displays), so an idle game never spins
-// a core; while minimised it wakes only for events or ten times a second.
+// a core; while minimised it wakes only for events or ten times a second,
+// and while nothing needs a frame it sleeps until an event or the next due
+// time (WaitForEvent), preparing background art first.
 // SDL's offscreen driver (asked for by SDL_VIDEODRIVER=offscreen) draws in
 // software with no display; it is never picked on its own, so a missing
 // display is an error, not an invisible window. SDL stays in the .cpp files
 // of this folder.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/backend/VideoBackend.h"
 #include "platform/backend/sdl/SdlArtCache.h"
@@ -36,6 +40,8 @@ class SdlVideoBackend final : public VideoBackend {
   [[nodiscard]] std::string error() const override { return error_; }
 
   float WaitFrame() override;
+  [[nodiscard]] bool CanWaitForEvents() const override;
+  double WaitForEvent(std::optional<double> seconds) override;
   [[nodiscard]] PlatformEvents PumpEvents() override;
   void Present(const DrawList& list) override;
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override;
@@ -43,13 +49,16 @@ class SdlVideoBackend final : public VideoBackend {
 
   void Preload(const std::vector<std::string>& artNames, const ProgressCallback& progress) override;
   void PrepareInBackground(std::vector<std::string> artNames) override;
+  // While open, this and the art cache's ReleaseLarge are ArtPreparation's handlers.
+  void PrepareAhead(const std::vector<ArtRequest>& requests) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
   [[nodiscard]] PixelSize size() const override { return drawable_; }
   [[nodiscard]] bool isFullscreen() const;
   [[nodiscard]] bool usesSoftwareRenderer() const { return software_; }
-  [[nodiscard]] uint32_t windowId() const;  // SDL's id of the window, 0 when closed (tests resize it)
+  [[nodiscard]] uint32_t windowId() const;
+  [[nodiscard]] size_t artTextureBytes() const { return art_.textureBytes(); }  // SDL's id of the window, 0 when closed (tests resize it)
 
  private:
   void Handle(const SDL_Event& event);
@@ -59,6 +68,7 @@ class SdlVideoBackend final : public VideoBackend {
   void UpdateSize();
   void SetAway(bool away);
   void ApplySleepSetting();
+  void PrepareInSpareTime(const std::function<bool()>& timeLeft);
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

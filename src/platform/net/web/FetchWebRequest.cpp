@@ -1,13 +1,13 @@
 // WebDownloads on the browser's fetch (Emscripten fetch), for the web build
 // in place of the libcurl one. The browser runs each transfer and answers
 // between frames; Poll hands the answers on, so a request ends in a frame's
-// Input phase as on the desktop, with the same size caps and error texts.
-// The browser keeps its own rules: redirects, TLS and CORS are its call, and
-// a refused cross-origin answer arrives as status 0 ("cannot connect").
+// Input phase as on the desktop, with the same size caps, time limits and
+// error texts. The browser keeps its own rules: redirects, TLS and CORS are
+// its call, and a refused cross-origin answer arrives as status 0 ("cannot
+// connect").
+#include <emscripten.h>
 #include <emscripten/fetch.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -16,6 +16,9 @@
 #include "platform/core/World.h"
 #include "platform/net/WebRequest.h"
 
+// EM_ASM names its arguments $0, $1, ...
+#pragma clang diagnostic ignored "-Wdollar-in-identifier-extension"
+
 namespace engine {
 namespace {
 
@@ -23,8 +26,13 @@ struct Transfer {
   std::shared_ptr<WebRequest> request;
   emscripten_fetch_t* fetch = nullptr;
   std::size_t maxBytes = 0;
-  bool finished = false;  // the browser has answered
+  double startedMs = 0;
+  double markMs = 0;          // start of the current low-speed window
+  std::size_t markBytes = 0;  // bytes received when it began
+  std::size_t received = 0;   // as the browser last reported
+  bool finished = false;      // the browser has answered, or the transfer was ended here
   bool tooLarge = false;
+  bool timedOut = false;
   unsigned short status = 0;
   std::string bytes;
 };
@@ -32,12 +40,6 @@ struct Transfer {
 std::vector<std::unique_ptr<Transfer>>& Transfers() {
   static std::vector<std::unique_ptr<Transfer>> transfers;
   return transfers;
-}
-
-bool HasWebScheme(const std::string& url) {
-  std::string scheme = url.substr(0, url.find(':'));
-  std::transform(scheme.begin(), scheme.end(), scheme.begin(), [](unsigned char c) { return std::tolower(c); });
-  return url.find("://") == scheme.size() && (scheme == "http" || scheme == "https");
 }
 
 std::string HostOf(const std::string& url) {
@@ -59,15 +61,48 @@ void Answered(emscripten_fetch_t* fetch) {
   transfer->finished = true;
 }
 
-// An announced length over the cap ends the transfer before its body.
+// An announced length over the cap ends the transfer before its body (in Poll).
 void Progressed(emscripten_fetch_t* fetch) {
   auto* transfer = static_cast<Transfer*>(fetch->userData);
-  if (fetch->totalBytes > transfer->maxBytes || fetch->dataOffset + fetch->numBytes > transfer->maxBytes)
-    transfer->tooLarge = true;
+  transfer->received = static_cast<std::size_t>(fetch->dataOffset + fetch->numBytes);
+  if (fetch->totalBytes > transfer->maxBytes || transfer->received > transfer->maxBytes) transfer->tooLarge = true;
+}
+
+// Closing a fetch alone frees it while the browser goes on with the request
+// and later writes into the freed memory: the request itself is aborted first.
+void Close(Transfer& transfer) {
+  if (transfer.fetch == nullptr) return;
+  EM_ASM({
+    var xhr = typeof Fetch !== 'undefined' && Fetch.xhrs[$0 - 1];
+    if (xhr) xhr.abort();
+  }, transfer.fetch->id);
+  emscripten_fetch_close(transfer.fetch);
+  transfer.fetch = nullptr;
+}
+
+// The desktop's limits, in the page's own time: too large, too slow for
+// too long, or over the whole time allowed ends it here.
+void Watch(Transfer& transfer, double nowMs) {
+  if (transfer.finished) return;
+  if (nowMs - transfer.markMs >= WebDownloads::kLowSpeedSeconds * 1000.0) {
+    if (transfer.received - transfer.markBytes <
+        static_cast<std::size_t>(WebDownloads::kLowSpeedBytes * WebDownloads::kLowSpeedSeconds))
+      transfer.timedOut = true;
+    transfer.markMs = nowMs;
+    transfer.markBytes = transfer.received;
+  }
+  if (nowMs - transfer.startedMs >= WebDownloads::kTotalTimeoutSeconds * 1000.0) transfer.timedOut = true;
+  if (!transfer.tooLarge && !transfer.timedOut) return;
+  Close(transfer);
+  transfer.finished = true;
 }
 
 std::string Describe(const Transfer& transfer, const std::string& host) {
   if (transfer.tooLarge) return host + ": too large (more than " + std::to_string(transfer.maxBytes) + " bytes)";
+  if (transfer.timedOut)
+    return host + ": timed out (slower than " + std::to_string(WebDownloads::kLowSpeedBytes) + " bytes a second for " +
+           std::to_string(WebDownloads::kLowSpeedSeconds) + " s, or over " +
+           std::to_string(WebDownloads::kTotalTimeoutSeconds) + " s in all)";
   if (transfer.status == 0) return host + ": cannot connect (the browser gave no answer, or its rules refused it)";
   if (transfer.status < 200 || transfer.status >= 300) return host + ": HTTP status " + std::to_string(transfer.status);
   return {};
@@ -76,21 +111,18 @@ std::string Describe(const Transfer& transfer, const std::string& host) {
 }  // namespace
 
 std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_t maxBytes) {
-  auto request = std::make_shared<WebRequest>();
-  request->url_ = url;
-  if (!HasWebScheme(url)) {
-    request->error_ = "refused \"" + url + "\": only http and https addresses are downloaded";
-    request->done_ = true;
-    return request;
-  }
+  auto request = NewRequest(url);
+  if (request->isDone()) return request;
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
   transfer->maxBytes = maxBytes;
+  transfer->startedMs = transfer->markMs = emscripten_get_now();
   emscripten_fetch_attr_t attributes;
   emscripten_fetch_attr_init(&attributes);
   std::strcpy(attributes.requestMethod, "GET");
   attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-  attributes.timeoutMSecs = static_cast<unsigned long>(kTotalTimeoutSeconds * 1000);
+  // Poll keeps the time limits; this one only ends a request whose page stopped drawing frames.
+  attributes.timeoutMSecs = static_cast<unsigned long>((kTotalTimeoutSeconds + 1) * 1000);
   attributes.userData = transfer.get();
   attributes.onsuccess = &Answered;
   attributes.onerror = &Answered;
@@ -107,8 +139,10 @@ std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_
 
 void WebDownloads::Poll() {
   auto& all = Transfers();
+  const double nowMs = emscripten_get_now();
   for (auto it = all.begin(); it != all.end();) {
     Transfer& transfer = **it;
+    Watch(transfer, nowMs);
     if (!transfer.finished) {
       ++it;
       continue;
@@ -117,7 +151,7 @@ void WebDownloads::Poll() {
     request.error_ = Describe(transfer, HostOf(request.url_));
     if (request.error_.empty()) request.bytes_ = std::move(transfer.bytes);
     request.done_ = true;
-    emscripten_fetch_close(transfer.fetch);
+    Close(transfer);
     it = all.erase(it);
   }
 }
@@ -128,8 +162,7 @@ std::size_t WebDownloads::Pending() { return Transfers().size(); }
 
 void WebDownloads::CancelAll() {
   for (auto& transfer : Transfers()) {
-    // Closing a transfer still under way aborts it in the browser.
-    emscripten_fetch_close(transfer->fetch);
+    Close(*transfer);
     transfer->request->error_ = "cancelled";
     transfer->request->done_ = true;
   }
