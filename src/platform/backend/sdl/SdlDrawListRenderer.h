@@ -1,24 +1,24 @@
 // SdlDrawListRenderer: draws one sorted DrawList with an SDL renderer into
 // whatever target is current (the window or an off-screen texture), in list
 // order. Whole images go through SDL_RenderCopyExF (turned about their
-// pivot, flipped, tinted; a turn that stays put is kept, see
-// SdlKeptCopies); partly filled images and triangles through
+// pivot, flipped, tinted; a turned or scaled copy that stays put is kept,
+// see SdlKeptCopies); partly filled images and triangles through
 // SDL_RenderGeometry, whose float texture coordinates let a bar fill pixel
 // by pixel. Clip rectangles become SDL clip rects. Draws that cannot show
 // (off the target, under a later opaque picture) and a clear that cannot
 // show are left out (DrawCulling); opaque art and colours are copied
 // rather than blended, and opaque art held without alpha blends from a
-// twin with it (SdlAlphaTwins). Needs the art cache and the text renderer of the
-// same SDL renderer.
+// twin with it (SdlAlphaTwins). Needs the art cache and the text renderer
+// of the same SDL renderer.
 #pragma once
 #include <optional>
 
 #include "platform/backend/sdl/DrawCulling.h"
 #include "platform/backend/sdl/SdlAlphaTwins.h"
-#include "platform/backend/sdl/SdlKeptCopies.h"
-#include "platform/backend/sdl/ViewMapping.h"
 #include "platform/backend/sdl/SdlArtCache.h"
+#include "platform/backend/sdl/SdlKeptCopies.h"
 #include "platform/backend/sdl/SdlTextRenderer.h"
+#include "platform/backend/sdl/ViewMapping.h"
 #include "platform/render/DrawList.h"
 
 struct SDL_Renderer;
@@ -32,7 +32,7 @@ class SdlDrawListRenderer {
  public:
   void Init(SDL_Renderer* renderer, SdlArtCache* art, SdlTextRenderer* text);
   void Shutdown();  // before the renderer goes: frees what the drawing keeps
-  void Draw(const DrawList& list, int width, int height);  // clears the target first
+  void Draw(const DrawList& list, int width, int height);  // clears the target first, unless covered
 
  private:
   // Where an item's rectangle lands on the target, before its turn.
