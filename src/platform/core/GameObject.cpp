@@ -95,6 +95,16 @@ bool MatchesPath(const GameObject* object, const std::vector<std::string_view>& 
   }
   return !rooted || t == nullptr;
 }
+
+// Depth first in hierarchy order; an inactive object hides its whole
+// subtree, so only objects active in the hierarchy are ever compared.
+GameObject* FindActive(GameObject* object, const std::vector<std::string_view>& parts, bool rooted) {
+  if (!object->activeSelf()) return nullptr;
+  if (MatchesPath(object, parts, rooted)) return object;
+  for (const Transform* child : object->transform()->children())
+    if (GameObject* found = FindActive(child->gameObject(), parts, rooted)) return found;
+  return nullptr;
+}
 }  // namespace
 
 GameObject* GameObject::Find(const std::string& nameOrPath) {
@@ -109,11 +119,9 @@ GameObject* GameObject::Find(const std::string& nameOrPath) {
     path.remove_prefix(slash + 1);
   }
   if (parts.empty()) return nullptr;
-  GameObject* found = nullptr;
-  World::Current().ForEachObject([&](GameObject* o) {
-    if (!found && o->activeInHierarchy() && MatchesPath(o, parts, rooted)) found = o;
-  });
-  return found;
+  for (GameObject* root : World::Current().roots())
+    if (GameObject* found = FindActive(root, parts, rooted)) return found;
+  return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(const std::string& tag) {
