@@ -1,10 +1,11 @@
 // The drawing rules that need no window: fills, text layout, art size
-// buckets and the camera's world-to-pixel mapping.
+// buckets, the camera's world-to-pixel mapping and which draws can show.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
+#include "platform/backend/sdl/DrawCulling.h"
 #include "platform/backend/sdl/FillGeometry.h"
 #include "platform/backend/sdl/TextLayout.h"
 #include "platform/backend/sdl/ViewMapping.h"
@@ -155,4 +156,78 @@ TEST(ViewMapping, MapsTheCameraViewOntoTheTarget) {
   EXPECT_FLOAT_EQ(r.h, 72);
   // A 4K target keeps the 10-unit view: twice the pixels per unit.
   EXPECT_FLOAT_EQ(ViewMapping::For(list, 2560, 1440).pixelsPerUnit, 144);
+}
+
+namespace {
+
+DrawFootprint Blended(PixelBox reach) { return {reach, std::nullopt}; }
+DrawFootprint Opaque(PixelBox box) { return {box, box}; }
+
+}  // namespace
+
+// On a 100 x 50 target, with an opaque picture covering it all (as a
+// room's picture does) drawn third.
+TEST(DrawCulling, DrawsUnderALaterOpaquePictureAreLeftOutAndSoIsTheClear) {
+  const std::vector<DrawFootprint> draws = {
+      Blended({10, 10, 20, 20}),   // wholly under the picture drawn after it
+      Blended({90, 40, 101, 51}),  // sticks out past the target: still only under the picture
+      Opaque({0, 0, 100, 50}),
+      Blended({10, 10, 20, 20}),   // on top of the picture
+      Blended({-30, 5, -1, 10}),   // off the target's left edge
+      Blended({99, 49, 140, 90}),  // one pixel of it on the target
+  };
+  const Culling culling = CullDraws(draws, 100, 50);
+  EXPECT_EQ(culling.shown, (std::vector<bool>{false, false, true, true, false, true}));
+  EXPECT_FALSE(culling.clear);
+}
+
+TEST(DrawCulling, OnlyAWholeCoverHidesADrawOrTheClear) {
+  struct Case {
+    const char* what;
+    DrawFootprint cover;
+    bool hidden;  // the blended draw at (10, 10)-(20, 20) under it
+    bool clear;
+  };
+  const Case cases[] = {
+      {"a cover one pixel short of the right edge", Opaque({0, 0, 99, 50}), true, true},
+      {"a cover one pixel short of the draw", Opaque({11, 0, 100, 50}), false, true},
+      {"a blended picture over everything", Blended({0, 0, 100, 50}), false, true},
+      {"a cover bigger than the target", Opaque({-5, -5, 105, 55}), true, false},
+      {"a draw that lies wholly outside the target covers nothing", Opaque({-200, 0, -100, 50}), false, true},
+  };
+  for (const Case& c : cases) {
+    const Culling culling = CullDraws({Blended({10, 10, 20, 20}), c.cover}, 100, 50);
+    EXPECT_EQ(culling.shown[0], !c.hidden) << c.what;
+    EXPECT_EQ(culling.clear, c.clear) << c.what;
+  }
+  // An opaque picture hides nothing drawn after it.
+  EXPECT_EQ(CullDraws({Opaque({0, 0, 100, 50}), Blended({10, 10, 20, 20})}, 100, 50).shown,
+            (std::vector<bool>{true, true}));
+  EXPECT_TRUE(CullDraws({}, 100, 50).clear);
+}
+
+// A cover is what both ways of filling a rectangle surely write: SDL's
+// software renderer truncates it to whole pixels, a GPU fills the pixels
+// whose centres lie inside. A reach holds every pixel either may touch.
+TEST(DrawCulling, CoversAreStrictAndReachesGenerous) {
+  struct Case {
+    float x, y, w, h;
+    PixelBox cover;
+  };
+  const Case cases[] = {
+      {0, -10, 1280, 840, {0, -10, 1280, 830}},  // a room's picture, 10 px above the top
+      {0.5f, 0, 10.7f, 1, {1, 0, 10, 1}},        // truncated: 0..10; centres inside: 1..11
+      {-10.5f, 2.25f, 20, 4, {-10, 3, 9, 6}},     // truncated towards zero on the left
+  };
+  for (const Case& c : cases) {
+    const PixelBox cover = CoverOf(c.x, c.y, c.w, c.h);
+    EXPECT_TRUE(cover.x0 == c.cover.x0 && cover.y0 == c.cover.y0 && cover.x1 == c.cover.x1 && cover.y1 == c.cover.y1)
+        << c.x << "," << c.y << " " << c.w << "x" << c.h << " -> " << cover.x0 << "," << cover.y0 << " " << cover.x1
+        << "," << cover.y1;
+    EXPECT_TRUE(ReachOf(c.x, c.y, c.x + c.w, c.y + c.h).Contains(cover));
+  }
+  EXPECT_TRUE(CoverOf(5, 5, 0.5f, 10).empty());            // thinner than a pixel
+  EXPECT_TRUE(CoverOf(std::nanf(""), 5, 10, 10).empty());  // nonsense covers nothing
+  const PixelBox everywhere = ReachOf(std::nanf(""), 0, 1, 1);
+  EXPECT_TRUE(everywhere.Contains({-100000, -100000, 100000, 100000}));  // and is never left out
 }

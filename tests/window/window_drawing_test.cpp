@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "WindowTestSupport.h"
 #include "platform/core/Screen.h"
 
@@ -129,6 +131,33 @@ TEST_F(WindowDrawing, ClipRectsCutItemsAndEmptyClipsHideThem) {
   EXPECT_TRUE(Near(shot.At(640 + 18, 360 + 216), kGreen));
 }
 
+// An opaque picture over the whole view (a room's) hides what lies under it
+// and the clear; one that leaves a column free leaves the clear there, and
+// what sticks out from under a picture still shows.
+TEST_F(WindowDrawing, WhatAnOpaquePictureCoversIsLeftOutAndNothingElse) {
+  const Vector2 view{1280 / 72.0f, 720 / 72.0f};
+  DrawItem under = Picture("SplitSquare", {0, 0}, {1, 1});
+  DrawItem sticksOut = Picture("SplitSquare", {view.x / 2, 0}, {1, 1});  // half of it right of the view
+  DrawItem wall = Picture("RedSquare", {2 / 72.0f, 0}, view);             // 2 px short of the left edge
+  DrawItem onTop = Picture("SplitSquare", {-3, 0}, {1, 1});
+  DrawItem smaller = Picture("RedSquare", {0, 0}, {view.x / 2, view.y / 2});
+  smaller.flipX = true;  // a flipped copy hides nothing: drawn in any case
+  CapturedImage shot = Shot(With({under, sticksOut, smaller, wall, onTop}));
+  EXPECT_EQ(CountNear(shot, 0, 0, 1, 720, kClear), 720);  // the free column keeps the clear
+  EXPECT_EQ(CountNear(shot, 2, 0, 1280, 720, kRed), 1278 * 720 - 72 * 72);
+  EXPECT_TRUE(Near(shot.At(640 - 216 - 18, 360), kBlue));  // on top of the wall
+  EXPECT_TRUE(Near(shot.At(640 - 216 + 18, 360), kGreen));
+
+  wall.position = {0, 0};  // now the whole view: no clear, nothing under it
+  shot = Shot(With({under, sticksOut, smaller, wall}));
+  EXPECT_EQ(CountNear(shot, 0, 0, 1280, 720, kRed), 1280 * 720);
+
+  // The wall faded: everything under it shows through.
+  wall.color = {1, 1, 1, 0.5f};
+  shot = Shot(With({under, wall}));
+  EXPECT_FALSE(Near(shot.At(640 - 18, 360), shot.At(100, 100), 0.02f));
+}
+
 TEST_F(WindowDrawing, SolidRectsAndTrianglesTakeTheirColours) {
   DrawItem rect;
   rect.kind = DrawItem::Kind::SolidRect;
@@ -163,6 +192,17 @@ TEST_F(WindowDrawing, SvgArtIsRasterisedAtTheSizeItIsShown) {
   const int bigBlurred = Count(big, 1200, 720, 1360, 721,
                                [](const Color& c) { return !Near(c, kBlue, 0.05f) && !Near(c, kGreen, 0.05f); });
   EXPECT_LE(bigBlurred, 2);
+}
+
+// Meant to be 64 px, a picture's width comes out of the arithmetic a hair
+// under (63.99999 px): it is still drawn 1:1 from its 64 px texture, every
+// column sharp, not squeezed into 63.
+TEST_F(WindowDrawing, APictureAHairUnderItsTextureSizeIsDrawnAtThatSize) {
+  const float side = std::nextafter(64.0f / 72, 0.0f);
+  ASSERT_LT(side * 72, 64.0f);
+  const CapturedImage shot = Shot(With({Picture("SplitSquare", {0, 0}, {side, side})}));
+  EXPECT_EQ(CountNear(shot, 560, 360, 720, 361, kBlue, 0.02f), 32);
+  EXPECT_EQ(CountNear(shot, 560, 360, 720, 361, kGreen, 0.02f), 32);
 }
 
 TEST_F(WindowDrawing, MissingArtDrawsAPlaceholderAndWarnsOncePerName) {

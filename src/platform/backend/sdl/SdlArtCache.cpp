@@ -38,6 +38,20 @@ bool IsArtName(const std::string& name) {
          IsArtName(name.substr(slash + 1));
 }
 
+// SDL's software renderer draws into an XRGB8888 window picture: opaque art
+// held in that format is copied onto it as plain memory instead of pixel by
+// pixel, with the same colours; where it is blended the drawing uses a twin
+// with alpha (SdlAlphaTwins). A GPU renderer reads the unused byte as alpha,
+// so there the art keeps its own format.
+SDL_Surface* InDrawingFormat(SDL_Renderer* renderer, SDL_Surface* opaque) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) return opaque;
+  SDL_Surface* solid = SDL_ConvertSurfaceFormat(opaque, SDL_PIXELFORMAT_RGB888, 0);
+  if (solid == nullptr) return opaque;
+  SDL_FreeSurface(opaque);
+  return solid;
+}
+
 }  // namespace
 
 SdlArtCache::~SdlArtCache() { Shutdown(); }
@@ -276,6 +290,7 @@ SDL_Texture* SdlArtCache::Rasterise(const std::string& name, Entry& entry, float
 }
 
 SDL_Texture* SdlArtCache::MakeTexture(SDL_Surface* surface, bool opaque) {
+  if (opaque) surface = InDrawingFormat(renderer_, surface);
   SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
   SDL_FreeSurface(surface);
   if (texture == nullptr) {

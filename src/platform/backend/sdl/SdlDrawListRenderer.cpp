@@ -59,19 +59,33 @@ void SdlDrawListRenderer::Init(SDL_Renderer* renderer, SdlArtCache* art, SdlText
   renderer_ = renderer;
   art_ = art;
   text_ = text;
+  kept_.Init(renderer);
+  twins_.Init(renderer);
+}
+
+void SdlDrawListRenderer::Shutdown() {
+  kept_.Shutdown();
+  twins_.Shutdown();
 }
 
 void SdlDrawListRenderer::Draw(const DrawList& list, int width, int height) {
   view_ = ViewMapping::For(list, width, height);
   clip_.reset();
   SDL_RenderSetClipRect(renderer_, nullptr);
-  const SDL_Color clear = ToSdl(list.clearColor);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
-  SDL_RenderClear(renderer_);
+  std::vector<DrawFootprint> footprints;
+  footprints.reserve(list.items.size());
+  for (const DrawItem& item : list.items) footprints.push_back(FootprintOf(item));
+  const Culling culling = CullDraws(footprints, width, height);
+  if (culling.clear) {
+    const SDL_Color clear = ToSdl(list.clearColor);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer_);
+  }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (const DrawItem& item : list.items) {
-    if (!(item.color.a > 0) || !ApplyClip(item.clip)) continue;
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DrawItem& item = list.items[i];
+    if (!culling.shown[i] || !ApplyClip(item.clip)) continue;
     switch (item.kind) {
       case DrawItem::Kind::Image: DrawImage(item); break;
       case DrawItem::Kind::SolidRect: DrawSolidRect(item); break;
@@ -80,6 +94,81 @@ void SdlDrawListRenderer::Draw(const DrawList& list, int width, int height) {
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  kept_.EndFrame();
+  twins_.EndFrame();
+}
+
+// What an item may touch and what it surely paints over, from the same
+// placement its drawing uses; anything not worked out reaches everywhere.
+DrawFootprint SdlDrawListRenderer::FootprintOf(const DrawItem& item) {
+  DrawFootprint footprint;
+  if (!(item.color.a > 0)) return footprint;
+  std::optional<PixelBox> clip;
+  if (item.clip) {
+    clip = ClipBox(*item.clip);
+    if (!clip) return footprint;
+  }
+  switch (item.kind) {
+    case DrawItem::Kind::Image: {
+      const Placement p = Place(item);
+      if (p.rect.w < 0.5f || p.rect.h < 0.5f) return footprint;
+      const SdlArtCache::Art art = art_->Get(item.art, p.rect.w, p.rect.h);
+      if (art.texture == nullptr) return footprint;
+      footprint.reach = ReachOf(p);
+      if (CopiesWhole(art, item, p) && !p.flipX && !p.flipY)
+        footprint.cover = CoverOf(p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+      break;
+    }
+    case DrawItem::Kind::SolidRect: {
+      const Placement p = Place(item);
+      footprint.reach = ReachOf(p);
+      if (p.degrees == 0 && Channel(item.color.a) == 255)
+        footprint.cover = CoverOf(p.rect.x, p.rect.y, p.rect.w, p.rect.h);
+      break;
+    }
+    case DrawItem::Kind::Text: {
+      const std::optional<TextPlacement> text = PlaceText(item);
+      if (!text) return footprint;
+      footprint.reach = ReachOf(text->at);
+      break;
+    }
+    case DrawItem::Kind::Triangles: {
+      const size_t count = item.vertices.size() / 3 * 3;
+      if (count == 0) return footprint;
+      float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+      for (size_t i = 0; i < count; ++i) {
+        const Vector2 at = view_.ToPixel(item.vertices[i].position);
+        xMin = std::min(xMin, at.x), xMax = std::max(xMax, at.x), yMin = std::min(yMin, at.y), yMax = std::max(yMax, at.y);
+      }
+      footprint.reach = engine::ReachOf(xMin, yMin, xMax, yMax);
+      break;
+    }
+  }
+  if (clip) {
+    footprint.reach = footprint.reach.Intersect(*clip);
+    if (footprint.cover) footprint.cover = footprint.cover->Intersect(*clip);
+  }
+  return footprint;
+}
+
+PixelBox SdlDrawListRenderer::ReachOf(const Placement& p) const {
+  float xMin = 1e30f, yMin = 1e30f, xMax = -1e30f, yMax = -1e30f;
+  for (const Vector2 uv : {Vector2{0, 0}, Vector2{1, 0}, Vector2{0, 1}, Vector2{1, 1}}) {
+    const Vector2 at = OnTarget(p, uv);
+    xMin = std::min(xMin, at.x), xMax = std::max(xMax, at.x), yMin = std::min(yMin, at.y), yMax = std::max(yMax, at.y);
+  }
+  return engine::ReachOf(xMin, yMin, xMax, yMax);
+}
+
+// An opaque picture drawn whole, upright and unfaded (a room's background)
+// is copied: blending it gives the same pixels for more work, and it hides
+// whatever lies under it. Turned, its corners are see-through, so it blends
+// as everything else does.
+bool SdlDrawListRenderer::CopiesWhole(const SdlArtCache::Art& art, const DrawItem& item, const Placement& p) {
+  if (!art.opaque || Channel(item.color.a) != 255 || p.degrees != 0) return false;
+  if (item.fill == FillMethod::Radial360) return false;
+  const UvRect shown = LinearFillRect(item.fill, item.fillAmount, item.fillFromEnd);
+  return shown.u0 <= 0 && shown.v0 <= 0 && shown.u1 >= 1 && shown.v1 >= 1;
 }
 
 SdlDrawListRenderer::Placement SdlDrawListRenderer::Place(const DrawItem& item) const {
@@ -105,6 +194,8 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
   const SdlArtCache::Art art = art_->Get(item.art, p.rect.w, p.rect.h);
   SDL_Texture* texture = art.texture;
   if (texture == nullptr) return;
+  const bool copy = CopiesWhole(art, item, p);
+  if (!copy || p.flipX || p.flipY) texture = twins_.WithAlpha(texture);
   if (item.fill == FillMethod::Radial360) {
     DrawFan(p, texture, item.color, item.fillFromEnd, item.fillAmount);
     return;
@@ -115,17 +206,20 @@ void SdlDrawListRenderer::DrawImage(const DrawItem& item) {
     DrawQuad(p, shown, texture, item.color);
     return;
   }
-  const SDL_Color tint = ToSdl(item.color);
-  Tint(texture, tint);
-  const SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+  // A picture meant to be drawn at its texture's size can come out of the
+  // world-to-pixel arithmetic a hair under it (63.99999 px), which SDL
+  // truncates to 63 and so scales the picture down by a pixel: slower, and
+  // blurred. Float noise is no size.
+  SDL_FRect dst{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+  int textureW = 0, textureH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureW, &textureH);
+  constexpr float kNoise = 0.01f;
+  if (std::fabs(dst.w - textureW) < kNoise && std::fabs(dst.h - textureH) < kNoise)
+    dst.w = static_cast<float>(textureW), dst.h = static_cast<float>(textureH);
   const SDL_FPoint centre{p.pivot.x - p.rect.x, p.pivot.y - p.rect.y};
   const int flip = (p.flipX ? SDL_FLIP_HORIZONTAL : 0) | (p.flipY ? SDL_FLIP_VERTICAL : 0);
-  // An opaque picture drawn whole, upright and unfaded (a room's background)
-  // is copied: blending it gives the same pixels for more work. Turned, its
-  // corners are see-through, so it blends as everything else does.
-  const bool copy = art.opaque && tint.a == 255 && p.degrees == 0;
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, p.degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  kept_.Draw(texture, dst, p.degrees, centre, flip, ToSdl(item.color));
   if (copy) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 }
 
@@ -135,24 +229,36 @@ void SdlDrawListRenderer::DrawSolidRect(const DrawItem& item) {
     const SDL_Color c = ToSdl(item.color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{p.rect.x, p.rect.y, p.rect.w, p.rect.h};
+    // An opaque colour blended lands exactly as it is; filling is cheaper.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRectF(renderer_, &r);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     return;
   }
   DrawQuad(p, UvRect{}, nullptr, item.color);
 }
 
-void SdlDrawListRenderer::DrawText(const DrawItem& item) {
+std::optional<SdlDrawListRenderer::TextPlacement> SdlDrawListRenderer::PlaceText(const DrawItem& item) {
   const Placement box = Place(item);
   const int boxW = static_cast<int>(std::lround(box.rect.w)), boxH = static_cast<int>(std::lround(box.rect.h));
   const std::optional<SdlTextRenderer::Text> text = text_->Get(item.text, view_.ToPixels(item.fontSize), boxW, boxH,
                                                                item.bestFit, item.bold, HorizontalAlign(item.align));
-  if (!text) return;
-  const float x = box.rect.x + (box.rect.w - text->width) * HorizontalShare(item.align);
-  const float y = box.rect.y + (box.rect.h - text->height) * VerticalShare(item.align);
-  Tint(text->texture, ToSdl(item.color));
-  const SDL_FRect dst{x, y, static_cast<float>(text->width), static_cast<float>(text->height)};
-  const SDL_FPoint centre{box.pivot.x - x, box.pivot.y - y};
-  SDL_RenderCopyExF(renderer_, text->texture, nullptr, &dst, box.degrees, &centre, SDL_FLIP_NONE);
+  if (!text) return std::nullopt;
+  TextPlacement placed{*text, box};
+  placed.at.rect = {box.rect.x + (box.rect.w - text->width) * HorizontalShare(item.align),
+                    box.rect.y + (box.rect.h - text->height) * VerticalShare(item.align),
+                    static_cast<float>(text->width), static_cast<float>(text->height)};
+  placed.at.flipX = placed.at.flipY = false;
+  return placed;
+}
+
+void SdlDrawListRenderer::DrawText(const DrawItem& item) {
+  const std::optional<TextPlacement> placed = PlaceText(item);
+  if (!placed) return;
+  const PixelRect& r = placed->at.rect;
+  const SDL_FRect dst{r.x, r.y, r.w, r.h};
+  const SDL_FPoint centre{placed->at.pivot.x - r.x, placed->at.pivot.y - r.y};
+  kept_.Draw(placed->text.texture, dst, placed->at.degrees, centre, SDL_FLIP_NONE, ToSdl(item.color));
 }
 
 void SdlDrawListRenderer::DrawTriangles(const DrawItem& item) {
@@ -167,6 +273,7 @@ void SdlDrawListRenderer::DrawTriangles(const DrawItem& item) {
     xMin = std::min(xMin, at.x), xMax = std::max(xMax, at.x), yMin = std::min(yMin, at.y), yMax = std::max(yMax, at.y);
   }
   SDL_Texture* texture = item.art.empty() ? nullptr : art_->Get(item.art, xMax - xMin, yMax - yMin).texture;
+  if (texture != nullptr) texture = twins_.WithAlpha(texture);
   if (texture != nullptr) Tint(texture, {255, 255, 255, 255});
   SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(count), nullptr, 0);
 }
@@ -202,21 +309,24 @@ void SdlDrawListRenderer::DrawFan(const Placement& p, SDL_Texture* texture, cons
                      static_cast<int>(indices.size()));
 }
 
+std::optional<PixelBox> SdlDrawListRenderer::ClipBox(const WorldRect& clip) const {
+  const PixelRect r = view_.ToPixelRect(clip);
+  const PixelBox box{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                     static_cast<int>(std::ceil(r.x + r.w)), static_cast<int>(std::ceil(r.y + r.h))};
+  if (box.empty()) return std::nullopt;
+  return box;
+}
+
 bool SdlDrawListRenderer::ApplyClip(const std::optional<WorldRect>& clip) {
-  const auto same = [](const WorldRect& a, const WorldRect& b) {
-    return a.xMin == b.xMin && a.yMin == b.yMin && a.xMax == b.xMax && a.yMax == b.yMax;
-  };
   if (!clip) {
     if (clip_) SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     return true;
   }
-  const PixelRect r = view_.ToPixelRect(*clip);
-  const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
-  const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
-  if (x1 <= x0 || y1 <= y0) return false;
-  if (!clip_ || !same(*clip_, *clip)) {
-    const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+  const std::optional<PixelBox> box = ClipBox(*clip);
+  if (!box) return false;
+  if (!clip_ || !(*clip_ == *clip)) {
+    const SDL_Rect rect{box->x0, box->y0, box->x1 - box->x0, box->y1 - box->y0};
     SDL_RenderSetClipRect(renderer_, &rect);
     clip_ = clip;
   }

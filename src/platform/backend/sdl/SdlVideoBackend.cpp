@@ -138,6 +138,7 @@ void SdlVideoBackend::Close() {
   // The memory benchmark reads this line.
   if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
   if (renderer_ != nullptr) ArtPreparation::Install({});
+  drawer_.Shutdown();
   text_.Shutdown();
   art_.Shutdown();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
