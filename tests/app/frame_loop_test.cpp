@@ -7,9 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "LoopTestDevices.h"
 #include "app/FrameLoop.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/backend/VideoBackend.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -25,14 +24,10 @@ namespace {
 constexpr float kAwayFrame = 0.1f;  // a minimised window's frames are slow
 
 // Frame n reports script[n]; after the script the window is closed.
-class ScriptedVideo final : public VideoBackend {
+class ScriptedVideo final : public WindowlessVideo {
  public:
   std::vector<PlatformEvents> script;
-  int presented = 0;
 
-  bool Open(const VideoConfig&) override { return true; }
-  void Close() override {}
-  [[nodiscard]] std::string error() const override { return {}; }
   float WaitFrame() override { return away_ ? kAwayFrame : kFixedStep; }
   [[nodiscard]] PlatformEvents PumpEvents() override {
     PlatformEvents events;
@@ -45,27 +40,10 @@ class ScriptedVideo final : public VideoBackend {
     }
     return events;
   }
-  void Present(const DrawList&) override { ++presented; }
-  [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
-  bool SavePng(const CapturedImage&, const std::filesystem::path&) override { return false; }
-  void Preload(const std::vector<std::string>&, const ProgressCallback&) override {}
-  std::optional<PixelSize> LoadTextureFromFile(const std::string&, const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  [[nodiscard]] PixelSize size() const override { return {1280, 720}; }
 
  private:
   size_t frame_ = 0;
   bool away_ = false;
-};
-
-class CountingAudio final : public AudioDevice {
- public:
-  double advanced = 0;
-  void Open(Mixer&) override {}
-  void Close() override {}
-  void Advance(double seconds) override { advanced += seconds; }
-  [[nodiscard]] bool isAudible() const override { return false; }
 };
 
 class GameSide : public Behaviour {

@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "LoopTestDevices.h"
 #include "app/FrameLoop.h"
 #include "platform/ads/AdEventQueue.h"
-#include "platform/audio/AudioDevice.h"
-#include "platform/backend/VideoBackend.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -32,7 +31,7 @@ constexpr double kDisplayPeriod = 1.0 / 60;
 // A screen on a simulated clock: frames take 1/60 s, a wait ends at its
 // deadline or at the next scripted event, and the script's events are
 // pumped once their time has come.
-class SimulatedVideo final : public VideoBackend {
+class SimulatedVideo final : public WindowlessVideo {
  public:
   struct Timed {
     double at;
@@ -42,11 +41,7 @@ class SimulatedVideo final : public VideoBackend {
   std::vector<Timed> script;
   double closeAt = 1e9;  // the player closes the window
   std::vector<std::optional<double>> waits;  // what each WaitForEvent asked for
-  int presented = 0;
 
-  bool Open(const VideoConfig&) override { return true; }
-  void Close() override {}
-  [[nodiscard]] std::string error() const override { return {}; }
   float WaitFrame() override {
     lastFrame_ = now_ += kFrame;
     return static_cast<float>(kFrame);
@@ -70,30 +65,9 @@ class SimulatedVideo final : public VideoBackend {
     events.quit = now_ >= closeAt;
     return events;
   }
-  void Present(const DrawList&) override { ++presented; }
-  [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
-  bool SavePng(const CapturedImage&, const std::filesystem::path&) override { return false; }
-  void Preload(const std::vector<std::string>&, const ProgressCallback&) override {}
-  std::optional<PixelSize> LoadTextureFromFile(const std::string&, const std::filesystem::path&) override {
-    return std::nullopt;
-  }
-  [[nodiscard]] PixelSize size() const override { return {1280, 720}; }
 
  private:
   double now_ = 0, lastFrame_ = 0, pumped_ = 0;
-};
-
-class CountingAudio final : public AudioDevice {
- public:
-  double advanced = 0;
-  bool wentBack = false;
-  void Open(Mixer&) override {}
-  void Close() override {}
-  void Advance(double seconds) override {
-    advanced += seconds;
-    wentBack = wentBack || seconds < 0;
-  }
-  [[nodiscard]] bool isAudible() const override { return false; }
 };
 
 // A level-timer-like tick every game second, an advert-like countdown on
