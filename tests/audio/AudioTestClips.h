@@ -11,6 +11,9 @@
 
 namespace engine::testclips {
 
+// The mixer's 5 ms fade, in frames at its 48 kHz.
+constexpr int kGlideFrames = 240;
+
 // Frame i holds (i + 1) / 10000: the output tells where the source is.
 inline ClipPtr Ramp(int frames) {
   auto clip = std::make_shared<AudioClip>();

@@ -17,11 +17,10 @@
 namespace engine {
 namespace {
 using testclips::Constant;
+using testclips::kGlideFrames;
 using testclips::Pull;
 using testclips::Ramp;
 using testclips::RampAt;
-
-constexpr int kGlideFrames = 240;  // 5 ms
 
 // The output once a clip that does not open on silence has faded in.
 float Settled(Mixer& mixer) { return Pull(mixer, kGlideFrames + 1).back(); }

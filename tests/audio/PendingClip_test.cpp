@@ -20,11 +20,10 @@
 namespace engine {
 namespace {
 using testclips::Constant;
+using testclips::kGlideFrames;
 using testclips::Pull;
 using testclips::Ramp;
 using testclips::RampAt;
-
-constexpr int kGlideFrames = 240;  // 5 ms
 
 class PendingClipTest : public ::testing::Test {
  protected:
