@@ -5,16 +5,10 @@
 #   cmake -DSR_SCRATCH=<empty folder> -DSR_CXX=<compiler> -DSR_AR=<ar> -DSR_NM=<nm>
 #         -P CheckLinksRefusals.cmake
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/MadeUpTree.cmake)
 set(_check ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckLinks.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/LayerTable.cmake)
 
-set(_table [[
-package sdl     SDL2/ SDL.h
-layer engine/core
-layer engine/sdl      engine/core | sdl
-layer game            engine/core
-layer app             game engine/sdl
-]])
 
 # Every case's tree holds these files; the first stands in for the library
 # of the package "sdl".
@@ -144,21 +138,7 @@ foreach(_case IN LISTS _cases)
                   RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
 
   set(_expected "${_expected_${_case}}")
-  if(_expected STREQUAL "")
-    if(NOT _result EQUAL 0)
-      message(NOTICE "FAIL ${_case}: refused, expected to pass:\n${_out}")
-      math(EXPR _failures "${_failures} + 1")
-    endif()
-  else()
-    string(FIND "${_out}" "${_expected}" _at)
-    if(_result EQUAL 0 OR _at LESS 0)
-      message(NOTICE "FAIL ${_case}: expected a refusal saying\n  ${_expected}\ngot (exit ${_result}):\n${_out}")
-      math(EXPR _failures "${_failures} + 1")
-    endif()
-  endif()
+  sr_expect_check("${_case}" ${_result} "${_out}" "${_expected}")
 endforeach()
 
-if(_failures GREATER 0)
-  message(FATAL_ERROR "${_failures} of ${_n} link check cases failed")
-endif()
-message(STATUS "${_n} link check cases passed")
+sr_report_checks("link check" ${_n})
