@@ -187,6 +187,6 @@ void Item::DropOnAnchor() {
 }
 
 void Item::Refuse() {
-  PlayError();
+  ShowRefusal();
   StartCoroutine("MoveBack");
 }
