@@ -28,6 +28,7 @@ if ((${#missing[@]})); then
 fi
 
 # Debian's hardening flags are read at the first configure of the folder.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 export CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)"
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 SR_BUILD_DIR=$out/build \
@@ -41,10 +42,17 @@ metainfo_src=packaging/com.quillmoss.SparkleRooms.metainfo.xml
 grep -q "<release version=\"$version\"" "$metainfo_src" ||
   { echo "package: $metainfo_src has no <release> for version $version; add one" >&2; exit 1; }
 
-root=$out/root
-rm -rf "$root" "$out"/*.deb
+# Staged the way dpkg-shlibdeps expects: debian/<package> beside the
+# throwaway source package's debian/control.
+work=$out/pkg
+root=$work/debian/sparkle-rooms
+rm -rf "$work" "$out"/*.deb
+install -d "$work/debian"
+printf 'Source: sparkle-rooms\n\nPackage: sparkle-rooms\nArchitecture: any\n' > "$work/debian/control"
 umask 022
 DESTDIR=$root cmake --install "$out/build" --strip >/dev/null
+# As dh_strip does: the compiler banners and notes are of no use installed.
+strip --remove-section=.comment --remove-section=.note "$root/usr/games/sparkle-rooms"
 
 share=$root/usr/share
 data=$share/games/sparkle-rooms
@@ -67,7 +75,7 @@ shots_home=$(mktemp -d)
 trap 'rm -rf "$shots_home"' EXIT
 shoot() {
   HOME=$shots_home XDG_DATA_HOME=$shots_home/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$root/usr/games/sparkle-rooms" --size 1280x720 --screenshot "$data/screenshots/$1.png" --seconds "$2" "${@:3}" \
+    "$root/usr/games/sparkle-rooms" --size 1280x720 --screenshot "$data/screenshots/$1.png" --seconds "$2" --ads nofill "${@:3}" \
     >/dev/null
 }
 shoot home 2 --scene Home
@@ -89,12 +97,7 @@ maintainer="Quillmoss <maintainers@users.noreply.c-seed-87be1984.example>"
 printf 'sparkle-rooms (%s) unstable; urgency=medium\n\n  * Release %s; see the metainfo file for what it brings.\n\n -- %s  %s\n' \
   "$version" "$version" "$maintainer" "$date_rfc" | gzip -9n > "$doc/changelog.gz"
 
-# dpkg-shlibdeps wants a source package around it: a throwaway one names
-# the binary package and works out the library dependencies.
-work=$out/shlibdeps
-rm -rf "$work" && install -d "$work/debian"
-printf 'Source: sparkle-rooms\n\nPackage: sparkle-rooms\nArchitecture: any\n' > "$work/debian/control"
-shlibs=$(cd "$work" && dpkg-shlibdeps -O "$root/usr/games/sparkle-rooms" | sed -n 's/^shlibs:Depends=//p')
+shlibs=$(cd "$work" && dpkg-shlibdeps -O debian/sparkle-rooms/usr/games/sparkle-rooms | sed -n 's/^shlibs:Depends=//p')
 
 install -d "$root/DEBIAN"
 installed_kb=$(du -sk --exclude=DEBIAN "$root" | cut -f1)
@@ -120,14 +123,19 @@ chmod 644 "$root/DEBIAN/control" "$root/DEBIAN/md5sums"
 dpkg-deb --root-owner-group -Zxz --build "$root" "$deb" >/dev/null
 echo "package: built $deb"
 
-status=0
-echo "== lintian"
-lintian --info "$deb" || status=$?
+# Every check runs and prints; any of them failing fails the script
+# (lintian only on errors: its warnings and notes are printed).
+failed=()
+echo "== lintian --info --display-info --pedantic"
+lintian --info --display-info --pedantic --fail-on error "$deb" 2>&1 | grep -v '^running with root privileges' || true
+lintian --fail-on error "$deb" >/dev/null 2>&1 || failed+=(lintian)
 echo "== desktop-file-validate"
-desktop-file-validate "$share/applications/com.quillmoss.SparkleRooms.desktop" && echo "passed"
-echo "== appstreamcli validate"
-appstreamcli validate --no-net --explain "$share/metainfo/com.quillmoss.SparkleRooms.metainfo.xml"
-if [ "$status" -ne 0 ]; then
-  echo "package: lintian found errors in $deb" >&2
+desktop-file-validate "$share/applications/com.quillmoss.SparkleRooms.desktop" && echo "passed" ||
+  failed+=(desktop-file-validate)
+echo "== appstreamcli validate --explain"
+appstreamcli validate --no-net --pedantic --explain "$share/metainfo/com.quillmoss.SparkleRooms.metainfo.xml" ||
+  failed+=(appstreamcli)
+if ((${#failed[@]})); then
+  echo "package: ${failed[*]} refused $deb" >&2
   exit 1
 fi
