@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "room/RoomInputGate.h"
 #include "room/RoomScene.h"
 #include "room/SteppedApproach.h"
 #include "room/Tutorial.h"
@@ -81,8 +82,6 @@ engine::NextStep CleaningTool::NextUpdateDue() const {
   return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
 }
 
-bool CleaningTool::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
 bool CleaningTool::Holding() const { return !bIskoriscen && bDrag && activeToolNo == ToolNo; }
 
 void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
@@ -92,15 +91,13 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
   if (GameData::bOutOfTime) return;
   bCleaning = false;
-  const bool lesson = InTutorial();
-  if (lesson && !(ToolNo == 1 && (Tutorial::TutorialPhase == LessonPhase::toolWait ||
-                                  Tutorial::TutorialPhase == LessonPhase::toolDemo)))
-    return;
+  const RoomInputState room = RoomInputNow();
+  if (!RoomTakesMove(room, RoomMove::dragTool) || (room.lesson && ToolNo != 1)) return;
   // A tool on its way home is in no one's hand: a drag taken up now would
   // be lost when it lands, and leave bDrag set for good.
-  if (bIskoriscen || bDrag || bMovingBack || activeToolNo != 0) return;
+  if (bIskoriscen || bDrag || bMovingBack) return;
   // Grabbing the duster off the demonstrating hand starts the lesson at once.
-  if (lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
+  if (room.lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
@@ -147,7 +144,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   else Debug::LogWarning("CleaningTool " + gameObject()->name + ": no animator on its first child");
   const Vector3 target = dirt.back()->gameObject()->transform()->position() + TargetOffset();
   StartCoroutine("CleanAndMoveBack", CleanAndMoveBack(target));
-  if (InTutorial() && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
+  if (RoomInputNow().lesson && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
 }
 
 const char* CleaningTool::CleanTrigger() const {
