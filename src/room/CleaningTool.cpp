@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/SoundManager.h"
+#include "frontend/ui/RefusalCue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -89,13 +90,21 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 }
 
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
-  if (GameData::bOutOfTime) return;
+  if (GameData::bOutOfTime || bDrag) return;
   bCleaning = false;
   const RoomInputState room = RoomInputNow();
-  if (!RoomTakesMove(room, RoomMove::dragTool) || (room.lesson && ToolNo != 1)) return;
-  // A tool on its way home is in no one's hand: a drag taken up now would
-  // be lost when it lands, and leave bDrag set for good.
-  if (bIskoriscen || bDrag || bMovingBack) return;
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo)) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  // A tool on its way home is caught out of the air; in a lesson it lands
+  // first, as the lesson's steps wait for it to be home.
+  const bool catchable = flyingHome_ && !room.lesson && activeToolNo == ToolNo;
+  if (bIskoriscen || (!catchable && (bMovingBack || activeToolNo != 0))) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  if (catchable) CatchInFlight();
   // Grabbing the duster off the demonstrating hand starts the lesson at once.
   if (room.lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
@@ -130,6 +139,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   }
   if (dirt.empty()) {
     PlayError();
+    RefusalCue::Play(*gameObject());
     StartCoroutine("MoveBack");
     return;
   }
@@ -173,11 +183,25 @@ void CleaningTool::SetSlotLook(bool on) {
   if (auto* image = StartParent->gameObject()->GetComponent<engine::Image>()) image->enabled = on;
 }
 
+// Stops the flight where it is, and what would have followed the landing:
+// the tool leaves its slot again as a fresh drag does.
+void CleaningTool::CatchInFlight() {
+  StopCoroutine("CleanAndMoveBack");
+  StopCoroutine("MoveBack");
+  flyingHome_ = false;
+  bMovingBack = false;
+  bCleaning = false;
+  SetSlotLook(true);
+  activeToolNo = 0;
+}
+
 engine::Routine CleaningTool::FlyHome() {
   if (StartParent) transform()->SetParent(StartParent, true);
   SetSlotLook(false);
+  flyingHome_ = true;
   co_await engine::WaitForEndOfFrame{};
   co_await SteppedApproach(transform(), StartPosition, kHomeSteps, kHomeIncrement, kStepWait);
+  flyingHome_ = false;
   transform()->SetLocalPosition(StartPosition);
   SetSlotLook(true);
   activeToolNo = 0;

@@ -5,7 +5,9 @@
 // the dirt, plays its cleaning animation and flies home. A tool whose uses
 // are spent shows its slot's "toolInactive" image and cannot be dragged.
 // Only one tool is away at a time (activeToolNo); the room's input gate
-// (RoomInputGate) keeps items and the other tools still while one is.
+// (RoomInputGate) keeps items and the other tools still while one is. A tool
+// flying home can be caught again mid-flight (outside a lesson); any other
+// drag it refuses, and a drop off its dirt, plays the refusal cue (RefusalCue).
 //
 // Depends on the engine core, input, physics, UI (Mask, Image,
 // RectTransform) and anim, on GameData, RoomScene's statics, RoomInputGate, Tutorial and
@@ -72,4 +74,7 @@ class CleaningTool : public engine::Behaviour,
   [[nodiscard]] const char* CleanTrigger() const;
   [[nodiscard]] engine::Vector3 TargetOffset() const;
   engine::Routine FlyHome();           // shared tail of both sequences
+  void CatchInFlight();                // a drag takes the tool up on its way home
+
+  bool flyingHome_ = false;            // FlyHome's approach to the slot runs
 };

@@ -179,6 +179,6 @@ void Item::DropOnAnchor() {
 }
 
 void Item::Refuse() {
-  PlayError();
+  ShowRefusal();
   StartCoroutine("MoveBack");
 }

@@ -26,14 +26,16 @@ namespace {
 RoomInputState RoomInputNow() {
   RoomInputState room;
   room.paused = RoomScene::bPause;
-  room.toolAway = CleaningTool::activeToolNo != 0;
+  room.toolAway = CleaningTool::activeToolNo;
   room.menuOpen = !MenuManager::activeMenu.empty();
   room.lesson = Tutorial::bTutorial && GameData::TutorialShown == 0;
   room.phase = Tutorial::TutorialPhase;
   return room;
 }
 
-bool RoomTakesMove(const RoomInputState& room, RoomMove move) {
-  if (room.paused || room.toolAway || room.menuOpen) return false;
-  return !room.lesson || LessonTakes(room.phase, move);
+bool RoomTakesMove(const RoomInputState& room, RoomMove move, int toolNo) {
+  const bool ownTool = move == RoomMove::dragTool && room.toolAway == toolNo;
+  if (room.paused || room.menuOpen || (room.toolAway != 0 && !ownTool)) return false;
+  if (!room.lesson) return true;
+  return LessonTakes(room.phase, move) && (move != RoomMove::dragTool || toolNo == 1);
 }
