@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -44,7 +45,27 @@ Tone Instrument::Note(double start, double frequency, double length, float veloc
   return t;
 }
 
+namespace {
+struct Envelope {
+  long long attack, hold, release;
+  [[nodiscard]] long long total() const { return attack + hold + release; }
+};
+Envelope EnvelopeOf(const Tone& tone) {
+  return {std::max<long long>(1, SecondsToFrames(tone.attack)), std::max<long long>(0, SecondsToFrames(tone.hold)),
+          std::max<long long>(1, SecondsToFrames(tone.release))};
+}
+}  // namespace
+
+long long ToneFrames(const Tone& tone) { return EnvelopeOf(tone).total(); }
+
 void AddTone(Wave& wave, const Tone& tone) {
+  std::vector<float> samples(static_cast<size_t>(ToneFrames(tone)));
+  RenderTone(tone, samples.data());
+  const long long first = SecondsToFrames(tone.start);
+  for (size_t n = 0; n < samples.size(); ++n) wave.Add(first + static_cast<long long>(n), samples[n]);
+}
+
+void RenderTone(const Tone& tone, float* out) {
   const std::span<const Partial> partials = tone.partials.empty() ? std::span<const Partial>(kSine) : tone.partials;
   assert(partials.size() <= kMaxPartials && "a tone has at most 8 partials");
   const bool glides = tone.glideTo > 0 && tone.glideTime > 0;
@@ -62,11 +83,9 @@ void AddTone(Wave& wave, const Tone& tone) {
     s.rotIm = std::sin(w);
   }
 
-  const long long attack = std::max<long long>(1, SecondsToFrames(tone.attack));
-  const long long hold = std::max<long long>(0, SecondsToFrames(tone.hold));
-  const long long release = std::max<long long>(1, SecondsToFrames(tone.release));
-  const long long total = attack + hold + release;
-  const long long first = SecondsToFrames(tone.start);
+  const Envelope e = EnvelopeOf(tone);
+  const long long attack = e.attack, hold = e.hold, release = e.release;
+  const long long total = e.total();
   const double bodyFall = PerFrameFall(tone.decay);
   const double glidePerFrame = glides ? std::log(tone.glideTo / tone.frequency) / (tone.glideTime * kRate) : 0.0;
   const long long glideFrames = glides ? SecondsToFrames(tone.glideTime) : 0;
@@ -97,7 +116,7 @@ void AddTone(Wave& wave, const Tone& tone) {
         s.level *= s.fall;
       }
     }
-    wave.Add(first + n, static_cast<float>(env * sum));
+    out[n] = static_cast<float>(env * sum);
   }
 }
 

@@ -38,6 +38,8 @@ struct Tone {
 };
 
 void AddTone(Wave& wave, const Tone& tone);
+[[nodiscard]] long long ToneFrames(const Tone& tone);  // attack + hold + release
+void RenderTone(const Tone& tone, float* out);         // its ToneFrames samples from its start, overwriting out
 
 struct Instrument {
   std::span<const Partial> partials;
