@@ -84,7 +84,8 @@ void SoundManager::PlayMusicFor(const std::string& scene) {
     // Nothing to fade from: the piece starts at once, as the game's first sound.
     in->SetVolume(FullVolume(in));
     in->Play();
-    engine::Debug::Log(std::string("SoundManager: the ") + (in == gameplayMusic ? "gameplay" : "menu") + " music starts");
+    engine::Debug::Log(std::string("SoundManager: the ") + (in == gameplayMusic ? "gameplay" : "menu") +
+                       (in->clip() || in->stream() ? " music starts" : " music starts once it is made"));
     return;
   }
   if (!in->isPlaying()) {

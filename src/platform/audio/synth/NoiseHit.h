@@ -4,6 +4,9 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/audio/synth/Filters.h"
+#include "platform/audio/synth/Noise.h"
+
 namespace engine::synth {
 
 struct NoiseHit {
@@ -17,6 +20,20 @@ struct NoiseHit {
 };
 
 [[nodiscard]] long long NoiseFrames(const NoiseHit& hit);
-void RenderNoise(const NoiseHit& hit, float* out);  // its NoiseFrames samples, overwriting out
+
+// A hit being played, a run at a time (see ToneVoice).
+class NoiseVoice {
+ public:
+  explicit NoiseVoice(const NoiseHit& hit);
+  void Render(float* out, long long frames);  // the next frames (no further than its end), overwriting out
+  [[nodiscard]] long long left() const { return frames_ - n_; }
+
+ private:
+  Noise noise_;
+  OnePole highPass_, lowPass_;
+  long long frames_, attack_;
+  double fall_, level_;
+  long long n_ = 0;
+};
 
 }  // namespace engine::synth

@@ -37,14 +37,33 @@ void Score::Finish() {
                    [](const ScoreEvent& a, const ScoreEvent& b) { return a.frame < b.frame; });
   longest_ = 0;
   for (const ScoreEvent& e : events_) longest_ = std::max(longest_, e.frames);
+  // Over two times through, so notes ringing on round the repeat are counted too.
+  std::vector<std::pair<long long, int>> edges;
+  for (long long r = 0; r < 2; ++r)
+    for (const ScoreEvent& e : events_) {
+      edges.emplace_back(r * period_ + e.frame, 1);
+      edges.emplace_back(r * period_ + e.frame + e.frames, -1);
+    }
+  std::sort(edges.begin(), edges.end());  // an end before a start at the same frame
+  long long sounding = 0;
+  mostAtOnce_ = 0;
+  for (const auto& [frame, step] : edges) {
+    sounding += step;
+    mostAtOnce_ = std::max(mostAtOnce_, static_cast<size_t>(std::max(0LL, sounding)));
+  }
   finished_ = true;
 }
 
-void Score::Render(const ScoreEvent& event, float* out) {
-  if (event.noise)
-    RenderNoise(event.hit, out);
-  else
-    RenderTone(event.tone, out);
+NoteVoice::NoteVoice(const ScoreEvent& event)
+    : voice_(event.noise ? std::variant<ToneVoice, NoiseVoice>(NoiseVoice(event.hit))
+                         : std::variant<ToneVoice, NoiseVoice>(ToneVoice(event.tone))) {}
+
+void NoteVoice::Render(float* out, long long frames) {
+  std::visit([&](auto& v) { v.Render(out, frames); }, voice_);
+}
+
+long long NoteVoice::left() const {
+  return std::visit([](const auto& v) { return v.left(); }, voice_);
 }
 
 std::vector<float> RenderWhole(const Score& score, long long frames) {
@@ -55,7 +74,7 @@ std::vector<float> RenderWhole(const Score& score, long long frames) {
     for (const ScoreEvent& e : score.events()) {
       const long long at = start + e.frame;
       if (at >= frames) break;
-      Score::Render(e, note.data());
+      NoteVoice(e).Render(note.data(), e.frames);
       const long long n = std::min(e.frames, frames - at);
       for (long long i = 0; i < n; ++i) out[static_cast<size_t>(at + i)] += note[static_cast<size_t>(i)];
     }

@@ -8,6 +8,7 @@
 // Build it with Add, then Finish once; only a finished score plays.
 #pragma once
 #include <span>
+#include <variant>
 #include <vector>
 
 #include "platform/audio/synth/NoiseHit.h"
@@ -34,17 +35,28 @@ class Score {
   [[nodiscard]] long long period() const { return period_; }    // frames before it repeats
   [[nodiscard]] float gain() const { return gain_; }
   [[nodiscard]] long long longest() const { return longest_; }  // the longest note, in frames
+  [[nodiscard]] size_t mostAtOnce() const { return mostAtOnce_; }  // notes sounding together, at most
   [[nodiscard]] bool finished() const { return finished_; }
   [[nodiscard]] std::span<const ScoreEvent> events() const { return events_; }
-
-  static void Render(const ScoreEvent& event, float* out);  // its frames samples, overwriting out
 
  private:
   std::vector<ScoreEvent> events_;
   long long period_;
   float gain_;
   long long longest_ = 0;
+  size_t mostAtOnce_ = 0;
   bool finished_ = false;
+};
+
+// One note of a score being played, a run at a time.
+class NoteVoice {
+ public:
+  explicit NoteVoice(const ScoreEvent& event);
+  void Render(float* out, long long frames);  // the next frames (no further than its end), overwriting out
+  [[nodiscard]] long long left() const;
+
+ private:
+  std::variant<ToneVoice, NoiseVoice> voice_;
 };
 
 // frames of the piece from its first, repeats included, in one go: what a

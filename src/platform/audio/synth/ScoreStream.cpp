@@ -9,13 +9,16 @@ namespace engine::synth {
 ScoreStream::ScoreStream(std::string name, std::shared_ptr<const Score> score)
     : name_(std::move(name)), score_(std::move(score)) {
   assert(score_ && score_->finished() && "a stream plays a finished score");
-  ring_.assign(static_cast<size_t>(kMaxRead + score_->longest()), 0.0f);
-  note_.assign(static_cast<size_t>(score_->longest()), 0.0f);
 }
 
-size_t ScoreStream::heldBytes() const { return (ring_.size() + note_.size()) * sizeof(float); }
+size_t ScoreStream::heldBytes() const { return note_.capacity() * sizeof(float); }
 
 void ScoreStream::Read(long long frame, float* out, int frames) {
+  if (note_.empty()) {
+    // Once, at the first read: nothing is held for a piece that never plays.
+    note_.resize(kMaxRead);
+    sounding_.reserve(score_->mostAtOnce());
+  }
   if (frame != next_) Seek(std::max(0LL, frame));
   while (frames > 0) {
     const int piece = std::min(frames, kMaxRead);
@@ -25,11 +28,13 @@ void ScoreStream::Read(long long frame, float* out, int frames) {
   }
 }
 
+void ScoreStream::Begin(long long start, const ScoreEvent& event) { sounding_.push_back({start, NoteVoice(event)}); }
+
 void ScoreStream::Seek(long long frame) {
-  std::fill(ring_.begin(), ring_.end(), 0.0f);
+  sounding_.clear();
   next_ = frame;
-  // The notes still ringing at frame, in the order they were begun; then on
-  // from the first that starts there or later.
+  // The notes still ringing at frame, in the order they began, played on to
+  // there; then on from the first that starts there or later.
   const long long period = score_->period();
   const std::span<const ScoreEvent> events = score_->events();
   const long long firstRepeat = std::max(0LL, (frame - score_->longest()) / period);
@@ -37,46 +42,41 @@ void ScoreStream::Seek(long long frame) {
     for (const ScoreEvent& e : events) {
       const long long start = r * period + e.frame;
       if (start >= frame) break;
-      if (start + e.frames > frame) AddNote(start, e, frame);
+      if (start + e.frames <= frame) continue;
+      Begin(start, e);
+      for (long long skip = frame - start; skip > 0; skip -= kMaxRead)
+        sounding_.back().voice.Render(note_.data(), std::min<long long>(skip, kMaxRead));
     }
   repeat_ = frame / period;
   event_ = 0;
   while (event_ < events.size() && repeat_ * period + events[event_].frame < frame) ++event_;
 }
 
-void ScoreStream::AddNote(long long start, const ScoreEvent& event, long long from) {
-  Score::Render(event, note_.data());
-  const long long size = static_cast<long long>(ring_.size());
-  for (long long i = std::max(0LL, from - start); i < event.frames; ++i)
-    ring_[static_cast<size_t>((start + i) % size)] += note_[static_cast<size_t>(i)];
-}
-
-void ScoreStream::RenderUntil(long long frame) {
+void ScoreStream::ReadPiece(float* out, int frames) {
   const std::span<const ScoreEvent> events = score_->events();
-  if (events.empty()) return;
   const long long period = score_->period();
-  for (;;) {
+  const long long end = next_ + frames;
+  while (!events.empty()) {
     if (event_ == events.size()) {
       ++repeat_;
       event_ = 0;
     }
     const long long start = repeat_ * period + events[event_].frame;
-    if (start >= frame) return;
-    AddNote(start, events[event_], start);
+    if (start >= end) break;
+    Begin(start, events[event_]);
     ++event_;
   }
-}
-
-void ScoreStream::ReadPiece(float* out, int frames) {
-  RenderUntil(next_ + frames);
-  const size_t size = ring_.size();
-  const float gain = score_->gain();
-  for (int i = 0; i < frames; ++i) {
-    float& slot = ring_[static_cast<size_t>((next_ + i) % static_cast<long long>(size))];
-    out[i] = slot * gain;
-    slot = 0.0f;  // free for the notes that reach it later
+  std::fill(out, out + frames, 0.0f);
+  for (Sounding& s : sounding_) {
+    const long long offset = std::max(0LL, s.start - next_);
+    const long long n = std::min(s.voice.left(), static_cast<long long>(frames) - offset);
+    s.voice.Render(note_.data(), n);
+    for (long long i = 0; i < n; ++i) out[offset + i] += note_[static_cast<size_t>(i)];
   }
-  next_ += frames;
+  std::erase_if(sounding_, [](const Sounding& s) { return s.voice.left() == 0; });
+  const float gain = score_->gain();
+  for (int i = 0; i < frames; ++i) out[i] *= gain;
+  next_ = end;
 }
 
 }  // namespace engine::synth

@@ -1,9 +1,10 @@
-// ScoreStream: plays a Score as it is heard, repeating. Each note is
-// rendered whole when the reading reaches its start and added to a ring of
-// samples that reaches as far ahead as the longest note rings, so what the
-// stream holds is one buffer and one note long (about a quarter of a
-// megabyte for the game's pieces) however long the piece. The samples equal
-// RenderWhole's, bit for bit, however the reads are cut.
+// ScoreStream: plays a Score as it is heard, repeating. A note starts
+// sounding when the reading reaches its first frame and is rendered a
+// buffer at a time after that (NoteVoice), so the stream holds one buffer of
+// samples and the state of the notes sounding now, a few kilobytes however
+// long the piece. The samples equal RenderWhole's, bit for bit, however the
+// reads are cut: each note's samples are the same in runs as whole, and they
+// are added in the same order.
 #pragma once
 #include <memory>
 #include <string>
@@ -26,18 +27,22 @@ class ScoreStream final : public AudioStream {
   [[nodiscard]] size_t heldBytes() const override;
 
  private:
+  struct Sounding {
+    long long start;  // its first frame, repeats counted
+    NoteVoice voice;
+  };
+
   void Seek(long long frame);
-  void AddNote(long long start, const ScoreEvent& event, long long from);  // the note's samples from frame from on
-  void RenderUntil(long long frame);  // every note that starts before frame is in the ring
+  void Begin(long long start, const ScoreEvent& event);
   void ReadPiece(float* out, int frames);
 
   std::string name_;
   std::shared_ptr<const Score> score_;
-  std::vector<float> ring_;   // frame f at f % size; frames from next_ on, zero past what notes reach
-  std::vector<float> note_;   // one note, rendered
-  long long next_ = -1;       // the frame the next read follows on from; -1: none yet
-  long long repeat_ = 0;      // the time through of the next note to add
-  size_t event_ = 0;          // and its index
+  std::vector<Sounding> sounding_;  // in the order they began
+  std::vector<float> note_;         // one note's run
+  long long next_ = -1;  // the frame the next read follows on from; -1: none yet
+  long long repeat_ = 0; // the time through of the next note to begin
+  size_t event_ = 0;     // and its index
 };
 
 }  // namespace engine::synth
