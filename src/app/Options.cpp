@@ -114,6 +114,11 @@ const std::map<std::string, Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }}},
+      {"--render-sounds", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--render-sounds needs a folder");
+         o.renderSounds = v;
+         return std::string();
+       }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
       {"--promo-url", {true, [](Options& o, const std::string& v) {
          if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
@@ -153,6 +158,8 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--autoplay", "--promo-url"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
       {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
+      {"--render-sounds", "--autoplay"}, {"--render-sounds", "--monkey"}, {"--render-sounds", "--gallery"},
+      {"--render-sounds", "--screenshot"},
   };
   return conflicts;
 }
@@ -232,6 +239,9 @@ std::string UsageText() {
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
          "  --memory-report FILE  at exit, write the bytes the art textures held into FILE\n"
          "                     (one line, \"texture_bytes N\"; for the memory benchmark)\n"
+         "  --render-sounds DIR  write every sound effect and both pieces of music into DIR as\n"
+         "                     48 kHz WAV files named after them, print each one's length, loudness\n"
+         "                     and true peak, and exit\n"
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
          "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
          "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"
