@@ -11,6 +11,7 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/MemoryReport.h"
 #include "app/SoundRender.h"
 #include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
@@ -184,8 +185,9 @@ struct StartedRun {
   std::unique_ptr<GameRun> game;
 
   int Finish() {
-    const int code = game->Finish();
+    int code = game->Finish();
     game.reset();
+    if (!options.memoryReport.empty() && !WriteMemoryReport(options.memoryReport, *video) && code == 0) code = 1;
     video->Close();
     Settings::Close();
     Debug::CloseFile();

@@ -68,6 +68,25 @@ class Host : public Behaviour {
   std::vector<double> tickTimes;
 };
 
+// Starts its routine from Update, before the frame's routine phase runs.
+class StartsInUpdate : public Behaviour {
+ public:
+  std::vector<std::string> log;
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(WaitsAFrame());
+  }
+
+ private:
+  Routine WaitsAFrame() {
+    log.push_back("started in frame " + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    log.push_back("resumed in frame " + std::to_string(Time::frameCount()));
+  }
+  bool started_ = false;
+};
+
 class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override { host = GameObject::Create("Host")->AddComponent<Host>(); }
@@ -101,6 +120,16 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheSameFrame) {
 TEST_F(RoutineTest, AwaitingAMillionRoutinesThatFinishAtOnceKeepsTheStackFlat) {
   host->StartCoroutine(host->AwaitsManyThatFinishAtOnce(1'000'000));
   EXPECT_EQ(host->log, std::vector<std::string>{"all awaited"});
+}
+
+// The routine phase comes after Update in the same frame: a next-frame wait
+// begun in Update must not count that phase as its next frame.
+TEST_F(RoutineTest, ANextFrameWaitBegunInUpdateResumesInTheNextFrame) {
+  auto* starter = host->gameObject()->AddComponent<StartsInUpdate>();
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, std::vector<std::string>{"started in frame 1"});
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, (std::vector<std::string>{"started in frame 1", "resumed in frame 2"}));
 }
 
 TEST_F(RoutineTest, StopByNameEndsOnlyThatName) {
