@@ -3,7 +3,8 @@
 // 40 pixels per unit), and a downloaded picture decoded in full before it
 // is cached. Every decode runs away from the main thread and within a time
 // budget (PictureDecoding), so a hostile picture never holds a frame; a
-// routine waits for it. The cache is written only after the decode, so the data folder only ever holds pictures that decode and a
+// routine waits for it. The cache is written only after the decode, so
+// the data folder only ever holds pictures that decode and a
 // picture that does not leaves the cached one as it was.
 // Depends on the engine's Texture decoding, PictureDecoding, WebDownloads,
 // DataFolder and Log.
