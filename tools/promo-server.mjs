@@ -8,13 +8,15 @@
 //   http://127.0.0.1:PORT/<mode>/cross-promo.json    the same file in a fault mode
 //
 // so `sparkle-rooms --promo-url http://127.0.0.1:PORT/fewer` plays a mode.
-// The https twin on PORT+1 (a fresh self-signed certificate, which a client
-// must refuse) serves the same paths. Pictures are drawn here as PNGs;
+// The https twins on PORT+1 and PORT+2 serve the same paths, each with a
+// fresh self-signed certificate a client must refuse: PORT+1's names another
+// host (localhost), PORT+2's names this one, so only its trust is wanting. Pictures are drawn here as PNGs;
 // files in --dir D replace the built-in answers of the same path.
 //
 // Usage: node tools/promo-server.mjs [--port P] [--dir D] [--mode M] [--host H]
 //   --port 0 picks free ports; the first line on stdout is always
-//   "promo-server: http://HOST:P https://HOST:P2" (P2 is "none" without openssl).
+//   "promo-server: http://HOST:P https://HOST:P2 https://HOST:P3" (P2 and P3
+//   are "none" without openssl).
 // Every answer allows any origin to read it (CORS), for the browser build.
 // Node's own modules only.
 import { execFileSync } from 'node:child_process';
@@ -253,10 +255,14 @@ function handle(req, res, args, scheme) {
   return sendBody(res, 404, 'text/plain', Buffer.from('not found\n'));
 }
 
-function selfSignedCertificate() {
+// A self-signed certificate for `name` (a host name, or an address, which
+// certificates hold as an IP entry).
+function selfSignedCertificate(name) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'promo-server-'));
+  const entry = /^[0-9.]+$|:/.test(name) ? `IP:${name}` : `DNS:${name}`;
   try {
-    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj', '/CN=localhost',
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj', `/CN=${name}`,
+                             '-addext', `subjectAltName=${entry}`,
                              '-keyout', path.join(dir, 'key.pem'), '-out', path.join(dir, 'cert.pem')], { stdio: 'ignore' });
     return { key: fs.readFileSync(path.join(dir, 'key.pem')), cert: fs.readFileSync(path.join(dir, 'cert.pem')) };
   } catch {
@@ -276,12 +282,18 @@ function listen(server, port, host) {
 const args = parseArgs(process.argv.slice(2));
 const plain = http.createServer((req, res) => handle(req, res, args, 'http'));
 const httpPort = await listen(plain, args.port, args.host);
-const certificate = selfSignedCertificate();
-let httpsPort = 'none';
-if (certificate) {
+// The twin for another host first, then the one for this host.
+const httpsPorts = [];
+for (const [offset, name] of [[1, 'localhost'], [2, args.host]]) {
+  const certificate = selfSignedCertificate(name);
+  if (!certificate) {
+    httpsPorts.push('none');
+    continue;
+  }
   const secure = https.createServer(certificate, (req, res) => handle(req, res, args, 'https'));
-  httpsPort = await listen(secure, args.port === 0 ? 0 : httpPort + 1, args.host);
+  httpsPorts.push(await listen(secure, args.port === 0 ? 0 : httpPort + offset, args.host));
 }
-console.log(`promo-server: http://${args.host}:${httpPort} https://${args.host}:${httpsPort}`);
-if (!certificate) console.log('promo-server: no openssl, so no https twin');
+console.log(`promo-server: http://${args.host}:${httpPort} ` +
+            httpsPorts.map((port) => `https://${args.host}:${port}`).join(' '));
+if (httpsPorts.includes('none')) console.log('promo-server: no openssl, so no https twins');
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(0));

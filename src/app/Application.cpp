@@ -11,6 +11,8 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/MemoryReport.h"
+#include "app/SoundRender.h"
 #include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundSynth.h"
@@ -179,8 +181,9 @@ struct StartedRun {
   std::unique_ptr<GameRun> game;
 
   int Finish() {
-    const int code = game->Finish();
+    int code = game->Finish();
     game.reset();
+    if (!options.memoryReport.empty() && !WriteMemoryReport(options.memoryReport, *video) && code == 0) code = 1;
     video->Close();
     Settings::Close();
     Debug::CloseFile();
@@ -204,6 +207,7 @@ int RunApplication(const Options& options) {
     std::printf("sparkle-rooms %s\n", SR_VERSION);
     return 0;
   }
+  if (!options.renderSounds.empty()) return RenderSounds(options.renderSounds);
   // The terminal is the player's: the whole log goes to the log file, and
   // only what may need their attention is echoed unless they ask for more.
   Debug::SetMinimumEcho(options.verbose ? LogLevel::Info : LogLevel::Warning);

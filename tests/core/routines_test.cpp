@@ -63,6 +63,25 @@ class Host : public Behaviour {
   std::vector<double> tickTimes;
 };
 
+// Starts its routine from Update, before the frame's routine phase runs.
+class StartsInUpdate : public Behaviour {
+ public:
+  std::vector<std::string> log;
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(WaitsAFrame());
+  }
+
+ private:
+  Routine WaitsAFrame() {
+    log.push_back("started in frame " + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    log.push_back("resumed in frame " + std::to_string(Time::frameCount()));
+  }
+  bool started_ = false;
+};
+
 class RoutineTest : public ::testing::Test {
  protected:
   void SetUp() override { host = GameObject::Create("Host")->AddComponent<Host>(); }
@@ -89,6 +108,16 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheSameFrame) {
   EXPECT_EQ(host->log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer resumed"}));
   Run(kStep);
   EXPECT_EQ(host->log.back(), "outer next frame");
+}
+
+// The routine phase comes after Update in the same frame: a next-frame wait
+// begun in Update must not count that phase as its next frame.
+TEST_F(RoutineTest, ANextFrameWaitBegunInUpdateResumesInTheNextFrame) {
+  auto* starter = host->gameObject()->AddComponent<StartsInUpdate>();
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, std::vector<std::string>{"started in frame 1"});
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, (std::vector<std::string>{"started in frame 1", "resumed in frame 2"}));
 }
 
 TEST_F(RoutineTest, StopByNameEndsOnlyThatName) {

@@ -68,10 +68,12 @@ TEST_F(WebRequestTest, EveryFaultEndsWithAnErrorThatSaysWhatWentWrong) {
       {server.Base("slow") + json, WebDownloads::kDescriptorBytes, "timed out"},
       {server.Base("silent") + json, WebDownloads::kDescriptorBytes, "timed out"},
       {server.secureBase() + json, WebDownloads::kDescriptorBytes, "secure connection refused"},
+      {server.untrustedBase() + json, WebDownloads::kDescriptorBytes, "secure connection refused"},
       {"file:///etc/passwd", WebDownloads::kDescriptorBytes, "only http and https addresses"},
       {"http://127.0.0.1:1/more-apps.json", WebDownloads::kDescriptorBytes, "cannot connect"},
   };
-  ASSERT_FALSE(server.secureBase().empty()) << "the server has no https twin (openssl missing?)";
+  ASSERT_FALSE(server.secureBase().empty() || server.untrustedBase().empty())
+      << "the server has no https twins (openssl missing?)";
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (const Case& c : cases) requests.push_back(WebDownloads::Get(c.url, c.cap));
 
