@@ -32,12 +32,12 @@ class GameTimer : public engine::Behaviour {
   // just what is already so changes nothing: an idle paused room sleeps.
   [[nodiscard]] bool InvokeIsQuiet(const std::string& method) const override;
   void StopTimer();  // message "StopTimer"
+  void ShowTime();   // the display shows GameData::TimeLeft now, not at the next tick
 
   // Seconds as the display shows them: minutes without a leading zero, a
   // colon, two-digit seconds ("4:45", "0:09"). Negative input shows as 0:00.
   [[nodiscard]] static std::string FormatTime(int seconds);
 
  private:
-  void ShowTime();
   void SetBlink(bool on);
 };
