@@ -11,6 +11,7 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/SoundRender.h"
 #include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundSynth.h"
@@ -72,6 +73,12 @@ std::filesystem::path FreshDataFolder() {
     return {};
   }
   return pattern;
+}
+
+bool IsNewOrEmptyFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) return !ec;
+  return std::filesystem::is_directory(folder, ec) && std::filesystem::is_empty(folder, ec) && !ec;
 }
 
 // One game from an open video backend to its exit code, one frame per call.
@@ -198,12 +205,20 @@ int RunApplication(const Options& options) {
     std::printf("sparkle-rooms %s\n", SR_VERSION);
     return 0;
   }
+  if (!options.renderSounds.empty()) return RenderSounds(options.renderSounds);
   // The terminal is the player's: the whole log goes to the log file, and
   // only what may need their attention is echoed unless they ask for more.
   Debug::SetMinimumEcho(options.verbose ? LogLevel::Info : LogLevel::Warning);
   // A folder the player named that cannot hold their progress is refused
   // before anything starts: playing on would silently save nothing.
   if (!options.dataDir.empty()) {
+    // The bot plays as a first run does; a folder that already holds a
+    // player's progress would be neither that nor safe to play over.
+    if (options.autoplay && !IsNewOrEmptyFolder(options.dataDir)) {
+      std::fprintf(stderr, "sparkle-rooms: --autoplay --data-dir needs a new or empty folder; %s is not\n",
+                   options.dataDir.c_str());
+      return 2;
+    }
     if (const std::string problem = DataFolder::Use(options.dataDir); !problem.empty()) {
       std::fprintf(stderr, "sparkle-rooms: --data-dir cannot be used: %s\n", problem.c_str());
       return 2;
@@ -246,7 +261,7 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  const bool wantsFresh = options.autoplay || (options.monkey && options.dataDir.empty());
+  const bool wantsFresh = (options.autoplay || options.monkey) && options.dataDir.empty();
   run->fresh = wantsFresh ? FreshDataFolder() : std::filesystem::path();
   const std::filesystem::path& fresh = run->fresh;
   bool usable = true;

@@ -109,6 +109,11 @@ const std::map<std::string, Flag>& Flags() {
          o.ads = *mode;
          return std::string();
        }}},
+      {"--render-sounds", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--render-sounds needs a folder");
+         o.renderSounds = v;
+         return std::string();
+       }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
       {"--promo-url", {true, [](Options& o, const std::string& v) {
          if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
@@ -143,11 +148,13 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--screenshot", "--headless"}, {"--gallery", "--headless"}, {"--fullscreen", "--headless"},
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
       {"--gallery", "--screenshot"},
-      {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
+      {"--autoplay", "--room"},       {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
       {"--autoplay", "--promo-url"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
       {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
+      {"--render-sounds", "--autoplay"}, {"--render-sounds", "--monkey"}, {"--render-sounds", "--gallery"},
+      {"--render-sounds", "--screenshot"},
   };
   return conflicts;
 }
@@ -225,10 +232,14 @@ std::string UsageText() {
          "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
          "                     tools-ui.png) and exit\n"
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
+         "  --render-sounds DIR  write every sound effect and both pieces of music into DIR as\n"
+         "                     48 kHz WAV files named after them, print each one's length, loudness\n"
+         "                     and true peak, and exit\n"
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
          "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
          "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"
-         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
+         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder (or in\n"
+         "                     --data-dir DIR when DIR is new or empty, and left there); with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
          "  --monkey SEED N    fire N seeded random inputs into the game from the intro on (a fresh\n"

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "room/RoomInputGate.h"
 #include "room/RoomScene.h"
 #include "room/SteppedApproach.h"
 #include "room/Tutorial.h"
@@ -82,8 +83,6 @@ engine::NextStep CleaningTool::NextUpdateDue() const {
   return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
 }
 
-bool CleaningTool::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
 bool CleaningTool::Holding() const { return !bIskoriscen && bDrag && activeToolNo == ToolNo; }
 
 void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
@@ -93,22 +92,21 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
   if (GameData::bOutOfTime || bDrag) return;
   bCleaning = false;
-  const bool lesson = InTutorial();
-  if (lesson && !(ToolNo == 1 && (Tutorial::TutorialPhase == LessonPhase::toolWait ||
-                                  Tutorial::TutorialPhase == LessonPhase::toolDemo))) {
+  const RoomInputState room = RoomInputNow();
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo)) {
     RefusalCue::Play(*gameObject());
     return;
   }
   // A tool on its way home is caught out of the air; in a lesson it lands
   // first, as the lesson's steps wait for it to be home.
-  const bool catchable = flyingHome_ && !lesson && activeToolNo == ToolNo;
+  const bool catchable = flyingHome_ && !room.lesson && activeToolNo == ToolNo;
   if (bIskoriscen || (!catchable && (bMovingBack || activeToolNo != 0))) {
     RefusalCue::Play(*gameObject());
     return;
   }
   if (catchable) CatchInFlight();
   // Grabbing the duster off the demonstrating hand starts the lesson at once.
-  if (lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
+  if (room.lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
@@ -156,7 +154,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   else Debug::LogWarning("CleaningTool " + gameObject()->name + ": no animator on its first child");
   const Vector3 target = dirt.back()->gameObject()->transform()->position() + TargetOffset();
   StartCoroutine("CleanAndMoveBack", CleanAndMoveBack(target));
-  if (InTutorial() && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
+  if (RoomInputNow().lesson && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
 }
 
 const char* CleaningTool::CleanTrigger() const {

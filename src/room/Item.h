@@ -98,8 +98,6 @@ class Item : public engine::Behaviour,
   engine::Routine FadeOutSprite(float waitTime, float fadeTime);
 
  private:
-  [[nodiscard]] bool InputBlocked() const;         // the gate shared by taps and drag starts
-  [[nodiscard]] static bool InTutorial();
   void TutorialTap();
   void DropOnBin();
   void DropOnAnchor();

@@ -158,5 +158,6 @@ const std::filesystem::path& RoomLayout::Folder() {
 
 std::vector<std::filesystem::path> RoomLayout::FolderCandidates(const std::filesystem::path& programFolder) {
   return {programFolder / "layouts", programFolder / ".." / "layouts", programFolder / ".." / ".." / "assets" / "layouts",
-          programFolder / ".." / "share" / "sparkle-rooms" / "layouts"};
+          programFolder / ".." / "share" / "sparkle-rooms" / "layouts",
+          programFolder / ".." / "share" / "games" / "sparkle-rooms" / "layouts"};
 }
