@@ -103,6 +103,11 @@ const std::map<std::string, Flag>& Flags() {
          o.gallery = v;
          return std::string();
        }}},
+      {"--memory-report", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--memory-report needs a file name");
+         o.memoryReport = v;
+         return std::string();
+       }}},
       {"--ads", {true, [](Options& o, const std::string& v) {
          const std::optional<ads::TestAdMode> mode = ads::ParseTestAdMode(v);
          if (!mode) return "--ads needs fill, nofill, slow or skip, not '" + v + "'";
@@ -232,6 +237,8 @@ std::string UsageText() {
          "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
          "                     tools-ui.png) and exit\n"
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
+         "  --memory-report FILE  at exit, write the bytes the art textures held into FILE\n"
+         "                     (one line, \"texture_bytes N\"; for the memory benchmark)\n"
          "  --render-sounds DIR  write every sound effect and both pieces of music into DIR as\n"
          "                     48 kHz WAV files named after them, print each one's length, loudness\n"
          "                     and true peak, and exit\n"
