@@ -117,7 +117,6 @@ std::function<void()> CrossPromoController::getBtnAction(const std::string& id) 
 
 void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor, const engine::Sprite& picture) {
   const std::function<void()> action = getBtnAction(descriptor.App.Id);
-  if (PromoWindow != nullptr) PromoWindow->SetActive(true);
   if (PlayBtn != nullptr) PlayBtn->onClick.AddListener(action);
   if (OkBtn != nullptr) OkBtn->onClick.AddListener(action);
   if (PromoImage != nullptr) PromoImage->sprite = picture;
@@ -126,6 +125,8 @@ void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor, con
   if (PlayBtn != nullptr)
     if (auto* background = PlayBtn->gameObject()->GetComponent<engine::Image>()) background->color = descriptor.PlayBtnColor;
   if (PlayBtnText != nullptr) PlayBtnText->color = descriptor.PlayBtnTextColor;
+  if (OpenWindow) OpenWindow();
+  else if (PromoWindow != nullptr) PromoWindow->SetActive(true);
 }
 
 }  // namespace Kip::CrossPromo
