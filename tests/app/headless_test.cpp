@@ -176,7 +176,9 @@ TEST_F(HeadlessApp, RunsWithoutAGameEntry) {
 
 TEST_F(HeadlessApp, ANamedDataFolderThatCannotBeUsedIsOneLineAndExitTwo) {
   std::ofstream(dataDir.string() + "-file") << "not a folder";
-  for (const std::string& folder : {std::string("/proc/nope"), dataDir.string() + "-file"}) {
+  // /proc is a folder that even root may "write" by its permissions, yet no
+  // file can be made in it.
+  for (const std::string& folder : {std::string("/proc/nope"), std::string("/proc"), dataDir.string() + "-file"}) {
     SCOPED_TRACE(folder);
     g_run = {};
     Options o = Headless();
