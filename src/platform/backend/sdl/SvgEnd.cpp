@@ -29,9 +29,7 @@ bool SvgEndsWhole(std::string_view svg) {
   if (!EndsWith(text, ">")) return false;
   const size_t open = text.rfind("</");
   if (open == std::string_view::npos) return false;
-  std::string_view name = WithoutTrailingSpace(text.substr(open + 2, text.size() - open - 3));
-  if (const size_t colon = name.rfind(':'); colon != std::string_view::npos) name.remove_prefix(colon + 1);
-  return name == "svg";
+  return WithoutTrailingSpace(text.substr(open + 2, text.size() - open - 3)) == "svg";
 }
 
 }  // namespace engine

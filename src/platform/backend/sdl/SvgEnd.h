@@ -8,7 +8,7 @@
 namespace engine {
 
 // True when, after trailing white space and comments, the text ends with
-// the closing tag of an svg element ("</svg>", also with a namespace prefix).
+// the closing tag of an svg element ("</svg>").
 [[nodiscard]] bool SvgEndsWhole(std::string_view svg);
 
 }  // namespace engine
