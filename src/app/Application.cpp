@@ -74,6 +74,12 @@ std::filesystem::path FreshDataFolder() {
   return pattern;
 }
 
+bool IsNewOrEmptyFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) return !ec;
+  return std::filesystem::is_directory(folder, ec) && std::filesystem::is_empty(folder, ec) && !ec;
+}
+
 // One game from an open video backend to its exit code, one frame per call.
 class GameRun {
  public:
@@ -204,6 +210,13 @@ int RunApplication(const Options& options) {
   // A folder the player named that cannot hold their progress is refused
   // before anything starts: playing on would silently save nothing.
   if (!options.dataDir.empty()) {
+    // The bot plays as a first run does; a folder that already holds a
+    // player's progress would be neither that nor safe to play over.
+    if (options.autoplay && !IsNewOrEmptyFolder(options.dataDir)) {
+      std::fprintf(stderr, "sparkle-rooms: --autoplay --data-dir needs a new or empty folder; %s is not\n",
+                   options.dataDir.c_str());
+      return 2;
+    }
     if (const std::string problem = DataFolder::Use(options.dataDir); !problem.empty()) {
       std::fprintf(stderr, "sparkle-rooms: --data-dir cannot be used: %s\n", problem.c_str());
       return 2;
@@ -246,7 +259,7 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  const bool wantsFresh = options.autoplay || (options.monkey && options.dataDir.empty());
+  const bool wantsFresh = (options.autoplay || options.monkey) && options.dataDir.empty();
   run->fresh = wantsFresh ? FreshDataFolder() : std::filesystem::path();
   const std::filesystem::path& fresh = run->fresh;
   bool usable = true;

@@ -150,7 +150,7 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--screenshot", "--headless"}, {"--gallery", "--headless"}, {"--fullscreen", "--headless"},
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
       {"--gallery", "--screenshot"},
-      {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
+      {"--autoplay", "--room"},       {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
       {"--autoplay", "--promo-url"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
@@ -235,7 +235,8 @@ std::string UsageText() {
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
          "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
          "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"
-         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
+         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder (or in\n"
+         "                     --data-dir DIR when DIR is new or empty, and left there); with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
          "  --monkey SEED N    fire N seeded random inputs into the game from the intro on (a fresh\n"

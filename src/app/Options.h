@@ -28,7 +28,7 @@ struct Options {
   std::filesystem::path gallery;     // write the art contact sheets into this folder and exit
   std::filesystem::path artDir;      // empty: the art folder found next to the program
   ads::TestAdMode ads = ads::TestAdMode::Fill;  // how the local test ad network behaves (--ads)
-  bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh data folder
+  bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh (or a new, empty named) data folder
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
   struct MonkeyRun {

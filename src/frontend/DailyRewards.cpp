@@ -12,6 +12,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/CoinPurse.h"
 
 using engine::GameObject;
 using engine::Settings;
@@ -160,10 +161,20 @@ void DailyRewards::TakeReward() {
   if (rewardCompleted) return;
   if (LevelReward != DailyRewardCalendar::kLastDay)
     StartCoroutine("moneyCounter", moneyCounter(DailyRewardAmount[static_cast<size_t>(LevelReward)]));
-  rewardCompleted = true;
+  CreditReward();
 }
 
-void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
+void DailyRewards::TakeSixthReward() {
+  if (!rewardCompleted) CreditReward();
+}
+
+// The coins reach the balance, saved, the moment the reward is taken: the
+// count on screen only shows them arriving.
+void DailyRewards::CreditReward() {
+  rewardCompleted = true;
+  if (LevelReward >= 1 && LevelReward <= DailyRewardCalendar::kLastDay)
+    CoinPurse::Add(DailyRewardAmount[static_cast<size_t>(LevelReward)]);
+}
 
 void DailyRewards::HideAfterSixtDay() { Depart(); }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "frontend/SoundManager.h"
+#include "frontend/ui/RefusalCue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "room/RoomInputGate.h"
 #include "room/RoomScene.h"
 #include "room/SteppedApproach.h"
 #include "room/Tutorial.h"
@@ -81,8 +83,6 @@ engine::NextStep CleaningTool::NextUpdateDue() const {
   return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
 }
 
-bool CleaningTool::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
 bool CleaningTool::Holding() const { return !bIskoriscen && bDrag && activeToolNo == ToolNo; }
 
 void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
@@ -90,17 +90,23 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 }
 
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
-  if (GameData::bOutOfTime) return;
+  if (GameData::bOutOfTime || bDrag) return;
   bCleaning = false;
-  const bool lesson = InTutorial();
-  if (lesson && !(ToolNo == 1 && (Tutorial::TutorialPhase == LessonPhase::toolWait ||
-                                  Tutorial::TutorialPhase == LessonPhase::toolDemo)))
+  const RoomInputState room = RoomInputNow();
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo)) {
+    RefusalCue::Play(*gameObject());
     return;
-  // A tool on its way home is in no one's hand: a drag taken up now would
-  // be lost when it lands, and leave bDrag set for good.
-  if (bIskoriscen || bDrag || bMovingBack || activeToolNo != 0) return;
+  }
+  // A tool on its way home is caught out of the air; in a lesson it lands
+  // first, as the lesson's steps wait for it to be home.
+  const bool catchable = flyingHome_ && !room.lesson && activeToolNo == ToolNo;
+  if (bIskoriscen || (!catchable && (bMovingBack || activeToolNo != 0))) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  if (catchable) CatchInFlight();
   // Grabbing the duster off the demonstrating hand starts the lesson at once.
-  if (lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
+  if (room.lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
@@ -133,6 +139,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   }
   if (dirt.empty()) {
     PlayError();
+    RefusalCue::Play(*gameObject());
     StartCoroutine("MoveBack");
     return;
   }
@@ -147,7 +154,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   else Debug::LogWarning("CleaningTool " + gameObject()->name + ": no animator on its first child");
   const Vector3 target = dirt.back()->gameObject()->transform()->position() + TargetOffset();
   StartCoroutine("CleanAndMoveBack", CleanAndMoveBack(target));
-  if (InTutorial() && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
+  if (RoomInputNow().lesson && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
 }
 
 const char* CleaningTool::CleanTrigger() const {
@@ -176,11 +183,25 @@ void CleaningTool::SetSlotLook(bool on) {
   if (auto* image = StartParent->gameObject()->GetComponent<engine::Image>()) image->enabled = on;
 }
 
+// Stops the flight where it is, and what would have followed the landing:
+// the tool leaves its slot again as a fresh drag does.
+void CleaningTool::CatchInFlight() {
+  StopCoroutine("CleanAndMoveBack");
+  StopCoroutine("MoveBack");
+  flyingHome_ = false;
+  bMovingBack = false;
+  bCleaning = false;
+  SetSlotLook(true);
+  activeToolNo = 0;
+}
+
 engine::Routine CleaningTool::FlyHome() {
   if (StartParent) transform()->SetParent(StartParent, true);
   SetSlotLook(false);
+  flyingHome_ = true;
   co_await engine::WaitForEndOfFrame{};
   co_await SteppedApproach(transform(), StartPosition, kHomeSteps, kHomeIncrement, kStepWait);
+  flyingHome_ = false;
   transform()->SetLocalPosition(StartPosition);
   SetSlotLook(true);
   activeToolNo = 0;

@@ -4,11 +4,13 @@
 // point gets "FadeOut_CleaningTool" and costs one use, the tool moves onto
 // the dirt, plays its cleaning animation and flies home. A tool whose uses
 // are spent shows its slot's "toolInactive" image and cannot be dragged.
-// Only one tool is away at a time (activeToolNo), and items refuse input
-// while one is.
+// Only one tool is away at a time (activeToolNo); the room's input gate
+// (RoomInputGate) keeps items and the other tools still while one is. A tool
+// flying home can be caught again mid-flight (outside a lesson); any other
+// drag it refuses, and a drop off its dirt, plays the refusal cue (RefusalCue).
 //
 // Depends on the engine core, input, physics, UI (Mask, Image,
-// RectTransform) and anim, on GameData, RoomScene's statics, Tutorial and
+// RectTransform) and anim, on GameData, RoomScene's statics, RoomInputGate, Tutorial and
 // SoundManager. Limits: a missing "ActiveTool", "toolInactive" or animator
 // is logged and that step skipped. Main thread only.
 #pragma once
@@ -66,11 +68,13 @@ class CleaningTool : public engine::Behaviour,
   engine::Routine MoveBack();                              // registered under its name
 
  private:
-  [[nodiscard]] static bool InTutorial();
   [[nodiscard]] bool Holding() const;  // dragged by the player and the tool away is this one
   void FollowPointer(const engine::PointerEventData& data);
   void SetSlotLook(bool on);           // the slot's clipping mask and background image
   [[nodiscard]] const char* CleanTrigger() const;
   [[nodiscard]] engine::Vector3 TargetOffset() const;
   engine::Routine FlyHome();           // shared tail of both sequences
+  void CatchInFlight();                // a drag takes the tool up on its way home
+
+  bool flyingHome_ = false;            // FlyHome's approach to the slot runs
 };

@@ -1,5 +1,7 @@
-// GameTimer: the level's countdown. Once a second it lowers
-// GameData::TimeLeft while the level runs, shows the time as m:ss, blinks
+// GameTimer: the level's clock. Once a second while the level runs it adds
+// to GameData::TimeTaken. In a relaxed room (GameData::bRelaxed) that is
+// all it does, and it shows the time taken. Otherwise it is the countdown:
+// it lowers GameData::TimeLeft while the level runs, shows the time as m:ss, blinks
 // the display and plays the countdown sound over the last ten seconds, asks
 // the ads manager once, at 3 s left, whether a rewarded video is ready, and
 // sends "OutOfTime" to its own object (the room controller) when time is up.
@@ -38,6 +40,7 @@ class GameTimer : public engine::Behaviour {
   [[nodiscard]] static std::string FormatTime(int seconds);
 
  private:
+  [[nodiscard]] static int ShownSeconds();  // time taken in a relaxed room, else time left
   void ShowTime();
   void SetBlink(bool on);
 };

@@ -11,8 +11,9 @@
 // ItemNames, RoomScene's statics, CleaningTool::activeToolNo, Tutorial,
 // MenuManager::activeMenu, SoundManager and the "GLOW" object's Glow.
 // Limits: a missing template or end anchor is logged and the tidy copy is
-// skipped, the task still counts; refused moves are audible only (the error
-// sound, and the slide back for drops), never logged. Main thread only.
+// skipped, the task still counts; a refused move plays the error sound and
+// the refusal cue (RefusalCue), drops also slide back; it is never logged.
+// Main thread only.
 #pragma once
 #include <string>
 #include <vector>
@@ -97,12 +98,10 @@ class Item : public engine::Behaviour,
   engine::Routine FadeOutSprite(float waitTime, float fadeTime);
 
  private:
-  [[nodiscard]] bool InputBlocked() const;         // the gate shared by taps and drag starts
-  [[nodiscard]] static bool InTutorial();
   void TutorialTap();
   void DropOnBin();
   void DropOnAnchor();
-  void Refuse();                                   // error sound and the return move
+  void Refuse();                                   // the refusal and the return move
   [[nodiscard]] static bool IsFree(const engine::Transform* anchor);
   [[nodiscard]] bool InReach(const engine::Transform* anchor) const;
   [[nodiscard]] engine::GameObject* LiveHolder() const;  // the holder object, when it exists
@@ -117,6 +116,6 @@ class Item : public engine::Behaviour,
   [[nodiscard]] engine::Vector3 PointerAtItem(const engine::PointerEventData& data) const;
   [[nodiscard]] engine::SpriteRenderer* Renderer() const;
   static void PlayToolClick();
-  static void PlayError();
+  void ShowRefusal();  // the error sound, and the thing shakes with a red outline
   static void MakeInert(engine::GameObject* object);  // a tidy copy is only a picture
 };

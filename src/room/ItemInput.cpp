@@ -3,15 +3,13 @@
 // the bin or on an anchor.
 #include "room/Item.h"
 
-#include "frontend/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/CameraView.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "room/CleaningTool.h"
-#include "room/RoomScene.h"
+#include "room/RoomInputGate.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 #include "state/ItemNames.h"
@@ -38,15 +36,10 @@ constexpr int kDragSortingOrder = 10;  // on "MOVE", above every other dragged t
 
 }  // namespace
 
-bool Item::InputBlocked() const {
-  return bTaskCompleted || RoomScene::bPause || CleaningTool::activeToolNo > 0 || !MenuManager::activeMenu.empty();
-}
-
-bool Item::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
 void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
-  if (InputBlocked()) return;
-  if (InTutorial()) {
+  const RoomInputState room = RoomInputNow();
+  if (bTaskCompleted || !RoomTakesMove(room, RoomMove::tapItem)) return;
+  if (room.lesson) {
     TutorialTap();
     return;
   }
@@ -64,8 +57,7 @@ void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
 
 void Item::TutorialTap() {
   const Tutorial* tutorial = Tutorial::Instance;
-  if (Tutorial::TutorialPhase != LessonPhase::tapWait || itemActionType != ItemActionType::changeSprite || !tutorial ||
-      gameObject()->name != FirstChildName(tutorial->F2Start))
+  if (itemActionType != ItemActionType::changeSprite || !tutorial || gameObject()->name != FirstChildName(tutorial->F2Start))
     return;
   Tutorial::TutorialPhase = LessonPhase::tapDone;
   ChangeSprite();
@@ -73,12 +65,12 @@ void Item::TutorialTap() {
 }
 
 void Item::OnBeginDrag(const engine::PointerEventData& data) {
-  if (InputBlocked() || bMovingBack || GameData::bOutOfTime) return;
-  if (InTutorial()) {
+  const RoomInputState room = RoomInputNow();
+  if (bTaskCompleted || !RoomTakesMove(room, RoomMove::dragItem) || bMovingBack || GameData::bOutOfTime) return;
+  if (room.lesson) {
     Tutorial* tutorial = Tutorial::Instance;
-    const LessonPhase phase = Tutorial::TutorialPhase;
-    if ((phase != LessonPhase::dragWait && phase != LessonPhase::dragDemo) || !tutorial || !tutorial->F3Start ||
-        tutorial->F3Start->transform()->childCount() != 1 || gameObject()->name != FirstChildName(tutorial->F3Start))
+    if (!tutorial || !tutorial->F3Start || tutorial->F3Start->transform()->childCount() != 1 ||
+        gameObject()->name != FirstChildName(tutorial->F3Start))
       return;
     // Taking the item from the demonstrating hand starts the lesson at once.
     tutorial->EndDemonstration();
@@ -187,6 +179,6 @@ void Item::DropOnAnchor() {
 }
 
 void Item::Refuse() {
-  PlayError();
+  ShowRefusal();
   StartCoroutine("MoveBack");
 }

@@ -37,6 +37,7 @@ class Image;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
+class ClearResultView;
 class Item;
 class MenuManager;
 class ParticlesController;
@@ -77,6 +78,8 @@ class RoomScene : public engine::Behaviour {
   std::vector<engine::Sprite> hintsLeft;                 // badge faces by hints left, 0 to 3
   engine::Button* btnHintsLeft = nullptr;
   ParticlesController* psController = nullptr;
+  ClearResultView* levelCompletedResult = nullptr;      // stars, time and best on PopUpLevelCompleted
+  ClearResultView* winResult = nullptr;                  // the same on PopUpWIN
 
   // Level state of this scene load.
   int videoBonusHints = 0;                      // hint videos watched
@@ -155,6 +158,7 @@ class RoomScene : public engine::Behaviour {
   void PauseLevel();                           // bPause, and no earlier release may end it
   void SetBlocker(bool on);                    // switches the input blocker's input on or off
   [[nodiscard]] engine::CanvasGroup* Blocker();  // BlockAll, else "ForegroundBlockAll"'s group
+  void RecordClear(ClearResultView* view);  // earns the stars, keeps the best, fills the pop-up's row
   void ShowPopUp(engine::GameObject* popUp);
   void ClosePopUp(engine::GameObject* popUp);
   void ShowVideoMessage();

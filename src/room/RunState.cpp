@@ -28,6 +28,8 @@ void RunState::Reset() {
   GameData::AnimationInactiveTime = 3.0f;
   GameData::TestTutorial = false;
   GameData::TutorialShown = 0;
+  GameData::bRelaxed = false;
+  GameData::TimeTaken = 0;
   GlobalVariables::firstTimeMainScene = true;
   TutorialState::bTutorial = false;
   TutorialState::TutorialPhase = {};

@@ -55,7 +55,7 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
   // The controller shows the window by switching it on; from then on it is a
   // pop-up like the others: the back key or either button closes it through
   // the scene's menu manager, which also takes its back-key entry away.
-  window->AddComponent<Menu>();
+  window->AddComponent<Menu>()->opensAtOnce = true;  // the window shows at once, as the controller asks
   window->AddComponent<PopUpBackEntry>();
   window->SetActive(false);
   GameObject* menus = &canvas;

@@ -83,6 +83,7 @@ void RoomSceneBuilder::Build() {
   BuildTools(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
+  BuildResultRows(parts);
   engine::Transform* moreApps = parts.hud->transform()->Find("MoreOptionsMenu/btnMoreApps");
   FillMoreAppsPanel(*parts.roomScene->PopUpCrossPromotion,
                     moreApps != nullptr ? moreApps->gameObject()->GetComponent<engine::Button>() : nullptr);

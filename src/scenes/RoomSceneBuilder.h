@@ -37,5 +37,6 @@ class RoomSceneBuilder {
   static void BuildTools(Parts& parts);
   static void BuildEffects(Parts& parts);
   static void BuildPopUps(Parts& parts);
+  static void BuildResultRows(Parts& parts);
   static void BuildTutorial(Parts& parts);
 };

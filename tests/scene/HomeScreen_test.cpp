@@ -88,6 +88,31 @@ TEST_F(HomeScreen, SettingsTogglesActAtOnceAndTheHomeButtonFollows) {
   EXPECT_TRUE(WaitFor([] { return !Open("PopUpSettings") && !Blocked(); }));
 }
 
+TEST_F(HomeScreen, SettingsShowTheSoundAsItIsAfterTheHomeButtonFlippedIt) {
+  Start("Home");
+  const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
+  const auto soundMarkedOff = [&] { return Find(body + "ButtonSound/SoundOnOff")->GetComponent<engine::Image>()->enabled; };
+  const auto openSettings = [&] {
+    Tap("Canvas/btnSettings");
+    return WaitFor([] { return Open("PopUpSettings") && !Blocked(); });
+  };
+  ASSERT_TRUE(openSettings());
+  Tap(body + "ButtonSound");
+  EXPECT_TRUE(soundMarkedOff());
+  Tap(body + "btnClose");
+  ASSERT_TRUE(WaitFor([] { return !Open("PopUpSettings") && !Blocked(); }));
+  Tap("Canvas/btnSound");
+  ASSERT_EQ(SoundManager::soundOn, 1);
+  ASSERT_TRUE(openSettings());
+  EXPECT_FALSE(soundMarkedOff());
+  Tap(body + "ButtonSound");  // turns it off, as the mark said it would
+  EXPECT_EQ(SoundManager::soundOn, 0);
+  EXPECT_TRUE(soundMarkedOff());
+  SoundManager::Instance()->SetSound(true);  // flipped while the pop-up is open
+  Wait(kFrame);
+  EXPECT_FALSE(soundMarkedOff());
+}
+
 TEST_F(HomeScreen, BackKeyOffersTheAdvertOnceThenDoesNothing) {
   Start("Home");
   Wait(1);  // the test network has its interstitial ready

@@ -50,6 +50,7 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct RoomOptions {
   int room = 1;
   bool tutorialDone = true;
+  bool relaxed = false;  // the stored "RelaxedMode" switch the room starts with
   engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill;
   std::filesystem::path layouts{};  // empty: the repository's room layouts
 };
@@ -74,6 +75,7 @@ class RoomSceneFixture : public ::testing::Test {
   void Launch(const RoomOptions& options) {
     engine::Settings::OpenInMemory();
     if (options.tutorialDone) engine::Settings::SetInt("TUTORIAL", 1);
+    if (options.relaxed) engine::Settings::SetInt("RelaxedMode", 1);
     RunState::Reset();
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
     RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);

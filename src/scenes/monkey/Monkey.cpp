@@ -255,6 +255,8 @@ void Monkey::Look() {
   for (const char* path : kLevelEndPopUps) v.levelOver = v.levelOver || Active(path);
   v.advertUp = advert;
   v.timeLeft = GameData::TimeLeft;
+  v.relaxed = GameData::bRelaxed;
+  v.timeTaken = GameData::TimeTaken;
   v.completedTasks = GameData::CompletedTasks;
   v.totalTasks = GameData::TotalTasks;
   v.rewardsGranted = (room ? room->videoBonusHints : 0) + timeRewards_;
