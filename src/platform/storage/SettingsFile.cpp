@@ -1,10 +1,9 @@
 // SettingsFile: SQLite access for Settings. Depends on libsqlite3 and Log.
 // The store must hold our table: key (its primary key) and value, other
 // columns left alone; anything else, or a file that fails SQLite's quick
-// check, counts as damaged. A single row we cannot
-// read back as an int or a text costs only that key. Every failure keeps
-// SQLite's result code, so a lock or a permission problem is never taken
-// for damage.
+// check, counts as damaged. A single row we cannot read back as an int or a
+// text costs only that key. Every failure keeps SQLite's result code, so a
+// lock or a permission problem is never taken for damage.
 #include "platform/storage/SettingsFile.h"
 
 #include <sqlite3.h>
@@ -191,7 +190,8 @@ bool SettingsFile::ReadLayout(std::string& error) {
   }
   // A later version, or a tool, added columns of its own: they are not ours
   // to read, and the progress in key and value is.
-  if (!extras.empty()) Debug::Log("Settings: the store has columns beyond key and value (" + extras + "); they are left as they are");
+  if (!extras.empty())
+    Debug::Log("Settings: the store has columns beyond key and value (" + extras + "); they are left as they are");
   return true;
 }
 
