@@ -110,10 +110,20 @@ const std::map<std::string, Flag>& Flags() {
          o.gallery = v;
          return std::string();
        }}},
+      {"--memory-report", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--memory-report needs a file name");
+         o.memoryReport = v;
+         return std::string();
+       }}},
       {"--ads", {true, [](Options& o, const std::string& v) {
          const std::optional<ads::TestAdMode> mode = ads::ParseTestAdMode(v);
          if (!mode) return "--ads needs fill, nofill, slow or skip, not '" + v + "'";
          o.ads = *mode;
+         return std::string();
+       }}},
+      {"--render-sounds", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--render-sounds needs a folder");
+         o.renderSounds = v;
          return std::string();
        }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
@@ -155,6 +165,8 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--autoplay", "--promo-url"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
       {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
+      {"--render-sounds", "--autoplay"}, {"--render-sounds", "--monkey"}, {"--render-sounds", "--gallery"},
+      {"--render-sounds", "--screenshot"},
   };
   return conflicts;
 }
@@ -232,6 +244,11 @@ std::string UsageText() {
          "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
          "                     tools-ui.png) and exit\n"
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
+         "  --memory-report FILE  at exit, write the bytes the art textures held into FILE\n"
+         "                     (one line, \"texture_bytes N\"; for the memory benchmark)\n"
+         "  --render-sounds DIR  write every sound effect and both pieces of music into DIR as\n"
+         "                     48 kHz WAV files named after them, print each one's length, loudness\n"
+         "                     and true peak, and exit\n"
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
          "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
          "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"

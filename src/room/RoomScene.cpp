@@ -100,6 +100,8 @@ RoomScene::RoomScene() {
   OnMessage("btnWatchVideoTime", &RoomScene::btnWatchVideoTime);
   OnMessage("btnTimeNoThanksClick", &RoomScene::btnTimeNoThanksClick);
   OnMessage("btnClosePopUpVideoNotAvailable", &RoomScene::btnClosePopUpVideoNotAvailable);
+  OnMessage("btnBuyHintClick", &RoomScene::btnBuyHintClick);
+  OnMessage("btnBuyTimeClick", &RoomScene::btnBuyTimeClick);
 
   OnRoutine("WaitStart", &RoomScene::WaitStart);
   OnRoutine("End", &RoomScene::End);
@@ -181,6 +183,7 @@ void RoomScene::Start() {
 
   CreateTools();
   CreateItems();
+  ShowCoinOffers();
 }
 
 void RoomScene::SetUpRoomPicture() {

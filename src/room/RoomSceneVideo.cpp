@@ -56,6 +56,7 @@ void RoomScene::btnResumeGameClick() {
 void RoomScene::OutOfTime() {
   PauseLevel();
   if (GameData::bWatchVideoReady && videoBonusTime == 0) {
+    ShowCoinOffers();
     ShowPopUp(PopUpWatchVideoForTime);
     ++videoBonusTime;
   } else {

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CoinPill.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
 #include "scenes/HomePopUps.h"
@@ -100,6 +101,8 @@ void HomeSceneBuilder::Build() {
     Caption(root, row.caption, {0.5f, 0}, {x, kRowY - FrontEndParts::kIconButton * 0.5f - 26});
     x += kRowGap;
   }
+
+  AddCoinPill(root, {0, 1}, {130, -50}, {200, 64});
 
   FrontEndParts::BlockAll(root);
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);

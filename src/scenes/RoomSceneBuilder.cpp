@@ -81,6 +81,7 @@ void RoomSceneBuilder::Build() {
   BuildHintLayer(parts);
   BuildHud(parts);
   BuildTools(parts);
+  BuildCoins(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
   BuildResultRows(parts);

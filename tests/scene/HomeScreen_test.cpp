@@ -74,7 +74,7 @@ TEST_F(HomeScreen, SettingsTogglesActAtOnceAndTheHomeButtonFollows) {
   ASSERT_TRUE(WaitFor([] { return Open("PopUpSettings") && !Blocked(); }));
   const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
   Tap(body + "ButtonMusic");
-  EXPECT_FALSE(sound->gameplayMusic->isPlaying());
+  EXPECT_FALSE(sound->menuMusic->isPlaying());
   EXPECT_EQ(engine::Settings::GetInt("MusicOn", -1), 0);
   EXPECT_TRUE(Find(body + "ButtonMusic/MusicOnOff")->GetComponent<engine::Image>()->enabled);
   Tap(body + "ButtonSound");
@@ -83,7 +83,7 @@ TEST_F(HomeScreen, SettingsTogglesActAtOnceAndTheHomeButtonFollows) {
   Wait(kFrame);
   EXPECT_FALSE(ShowsSoundOn());
   Tap(body + "ButtonMusic");
-  EXPECT_TRUE(sound->gameplayMusic->isPlaying());
+  EXPECT_TRUE(sound->menuMusic->isPlaying());
   Tap(body + "btnClose");
   EXPECT_TRUE(WaitFor([] { return !Open("PopUpSettings") && !Blocked(); }));
 }

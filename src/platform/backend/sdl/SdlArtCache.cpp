@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
-#include "platform/backend/sdl/PngChunks.h"
 #include "platform/backend/sdl/SvgEnd.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
+#include "platform/render/PngChunks.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engine {
