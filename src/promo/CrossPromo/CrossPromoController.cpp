@@ -115,7 +115,6 @@ std::function<void()> CrossPromoController::getBtnAction(const std::string& id) 
 
 void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor) {
   const std::function<void()> action = getBtnAction(descriptor.App.Id);
-  if (PromoWindow != nullptr) PromoWindow->SetActive(true);
   if (PlayBtn != nullptr) PlayBtn->onClick.AddListener(action);
   if (OkBtn != nullptr) OkBtn->onClick.AddListener(action);
   if (PromoImage != nullptr) PromoImage->sprite = Utils::GetPromoSprite();
@@ -124,6 +123,8 @@ void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor) {
   if (PlayBtn != nullptr)
     if (auto* background = PlayBtn->gameObject()->GetComponent<engine::Image>()) background->color = descriptor.PlayBtnColor;
   if (PlayBtnText != nullptr) PlayBtnText->color = descriptor.PlayBtnTextColor;
+  if (OpenWindow) OpenWindow();
+  else if (PromoWindow != nullptr) PromoWindow->SetActive(true);
 }
 
 }  // namespace Kip::CrossPromo

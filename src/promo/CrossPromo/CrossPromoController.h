@@ -62,6 +62,9 @@ class CrossPromoController : public engine::Behaviour {
   engine::Image* FrameImage = nullptr;
   engine::Image* NewTextImage = nullptr;
   engine::Image* PlayBtnText = nullptr;
+  // Brings the filled window up; unset, the window is switched on at once.
+  // The home screen queues it behind the other pop-ups that open by themselves.
+  std::function<void()> OpenWindow;
 
   void Awake() override;
   void OnDestroy() override;

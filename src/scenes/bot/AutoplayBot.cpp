@@ -33,6 +33,13 @@ bool Blocked() {
   return group && group->blocksRaycasts;
 }
 
+// The home screen has pop-ups waiting to open by themselves, one after another.
+bool PopUpsWaiting() {
+  GameObject* canvas = GameObject::Find("Canvas");
+  const MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
+  return menus && menus->OffersWaiting();
+}
+
 bool Active(const std::string& popUp) { return GameObject::Find("Canvas/PopUps/" + popUp) != nullptr; }
 
 bool InScene(const std::string& scene) {
@@ -129,9 +136,9 @@ engine::Routine AutoplayBot::ToFirstRoom() {
   co_await Press("Canvas/ButtonPlayRoom1");
 }
 
-// The home screen opens its own pop-ups as it starts (one a frame later
-// than another, perhaps): answered until none is open and the screen is
-// free to take a touch.
+// The home screen opens its own pop-ups as it starts, one after another:
+// answered until none is open or waiting and the screen is free to take a
+// touch.
 engine::Routine AutoplayBot::AnswerHomePopUps() {
   co_await engine::WaitForSeconds{kIdleWait};
   for (;;) {
@@ -139,7 +146,7 @@ engine::Routine AutoplayBot::AnswerHomePopUps() {
     for (const HomePopUp& row : kHomePopUps)
       if (!open && Active(row.popUp)) open = &row;
     if (!open) {
-      if (MenuManager::activeMenu.empty() && !Blocked()) co_return;
+      if (MenuManager::activeMenu.empty() && !Blocked() && !PopUpsWaiting()) co_return;
       co_await engine::NextFrame{};
       continue;
     }
