@@ -27,9 +27,11 @@ const std::vector<std::string> kFive = {"Garden Tidy", "Kitchen Shine", "Toy Box
                                         "Attic Treasures"};
 const engine::Vector2 kMiddle{640, 360};
 // No frame of the game may stall while a picture is handled: the scan bomb
-// held the main thread for minutes. The bound leaves a loaded test machine
-// room over the 1/60 s a frame has; a decode on the main thread takes longer.
-constexpr double kSlowestTapSeconds = 0.25;
+// held the main thread for minutes, and even stopped at its one-second
+// budget a decode there would hold it for a second. The bound is a tap's two
+// frames with room for a loaded test machine and the sanitizer build, where
+// the downloads and cache writes of a frame alone have taken 170 ms.
+constexpr double kSlowestTapSeconds = 0.5;
 
 class HostileServerTest : public sr_test::PromoFixture {
  protected:
