@@ -39,10 +39,11 @@ struct Length {
   float maxSeconds;
 };
 
-// The tick sounds every second and the clicks on every tap, so they must be short.
+// The tick sounds every second, well apart, and the clicks on every tap
+// (a tool click still sounding is not started again), so they must be short.
 constexpr Length kLengths[] = {
-    {"ButtonClick", 0.05f, 0.2f}, {"ToolClick", 0.05f, 0.25f},     {"TaskCompleted", 0.4f, 1.5f},
-    {"Error", 0.15f, 0.6f},       {"TimeCountdown", 0.05f, 0.25f}, {"LevelCleared", 1.0f, 3.0f},
+    {"ButtonClick", 0.05f, 0.2f}, {"ToolClick", 0.05f, 0.3f},      {"TaskCompleted", 0.4f, 1.5f},
+    {"Error", 0.15f, 0.6f},       {"TimeCountdown", 0.05f, 0.4f},  {"LevelCleared", 1.0f, 3.0f},
     {"LevelFailed", 1.0f, 3.0f},  {"Popup", 0.15f, 0.5f},
 };
 
