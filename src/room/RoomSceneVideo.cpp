@@ -12,6 +12,7 @@
 #include "promo/AdsManager.h"
 #include "room/GameTimer.h"
 #include "room/RoomScene.h"
+#include "room/TapPlacement.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 
@@ -38,6 +39,8 @@ void RoomScene::RequestVideo() {
 }
 
 void RoomScene::btnPauseClick() {
+  // With a thing lifted by a tap, the back key (and pause) first puts it back.
+  if (TapPlacement::PutBack()) return;
   if (bPause || Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
   PauseLevel();
   if (bMoreOptionsMenu) btnMenuClick();

@@ -20,6 +20,7 @@
 #include "platform/core/QuitRequest.h"
 #include "scenes/bot/BotPointer.h"
 #include "state/GameData.h"
+#include "state/PlayPreferences.h"
 
 using engine::GameObject;
 
@@ -131,6 +132,7 @@ engine::Routine AutoplayBot::PlayAllRooms() {
 engine::Routine AutoplayBot::ToFirstRoom() {
   co_await engine::WaitUntil{[] { return InScene("Home") && GameObject::Find("Canvas/btnPlay"); }};
   co_await AnswerHomePopUps();
+  if (tapsOnly) co_await SwitchTapToPlaceOn();
   co_await Press("Canvas/btnPlay");
   co_await engine::WaitUntil{[] { return InScene("Map") && GameObject::Find("Canvas/ButtonPlayRoom1"); }};
   co_await Press("Canvas/ButtonPlayRoom1");
@@ -155,6 +157,15 @@ engine::Routine AutoplayBot::AnswerHomePopUps() {
   }
 }
 
+engine::Routine AutoplayBot::SwitchTapToPlaceOn() {
+  const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
+  co_await Press("Canvas/btnSettings");
+  co_await engine::WaitUntil{[] { return Active("PopUpSettings") && !Blocked(); }};
+  if (!PlayPreferences::TapToPlace()) co_await Press(body + "btnTapToPlace");
+  co_await Press(body + "btnClose");
+  co_await engine::WaitUntil{[] { return !Active("PopUpSettings") && !Blocked(); }};
+}
+
 engine::Routine AutoplayBot::PlayRoom() {
   BotPlanner planner;
   for (;;) {
@@ -177,13 +188,20 @@ engine::Routine AutoplayBot::PlayRoom() {
       co_await engine::WaitForSeconds{kIdleWait};
       continue;
     }
-    co_await Perform(planner, action);
+    co_await Perform(planner, action, tapsOnly && !tutorial);
   }
 }
 
-engine::Routine AutoplayBot::Perform(BotPlanner& planner, const BotAction& action) {
-  if (action.kind == BotAction::Kind::Tap) co_await BotPointer::Tap(action.from);
-  else co_await BotPointer::Drag(action.from, action.to, kDragSteps, action.carried);
+engine::Routine AutoplayBot::Perform(BotPlanner& planner, const BotAction& action, bool byTaps) {
+  if (action.kind == BotAction::Kind::Tap) {
+    co_await BotPointer::Tap(action.from);
+  } else if (byTaps) {
+    co_await BotPointer::Tap(action.from);  // lifts it
+    co_await engine::WaitForSeconds{kBetweenTaps};
+    co_await BotPointer::Tap(action.to);    // puts it down there
+  } else {
+    co_await BotPointer::Drag(action.from, action.to, kDragSteps, action.carried);
+  }
   co_await Settle();
   if (!Accepted(action)) {
     engine::Debug::LogWarning("Autoplay: the room refused \"" + action.what + "\"");
