@@ -15,7 +15,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 using namespace engine;
@@ -91,7 +91,7 @@ class EscapeButtonManagerTest : public ::testing::Test {
     return out;
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   sr_test::InputDriver input{world};
   EscapeButtonManager* manager = nullptr;

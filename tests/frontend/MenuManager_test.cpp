@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 
 using namespace engine;
 
@@ -97,7 +97,7 @@ class MenuManagerTest : public ::testing::Test {
     return StackSize() ? EscapeButtonManager::EscapeButonFunctionStack.top() : "";
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   GameObject* canvas = nullptr;
   CanvasGroup* blockAll = nullptr;

@@ -14,7 +14,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "scenes/HomePopUps.h"
-#include "support/PopUpTestScene.h"
+#include "support/game/PopUpTestScene.h"
 
 using engine::GameObject;
 using engine::Settings;

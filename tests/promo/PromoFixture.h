@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "net/PromoServer.h"
+#include "support/PromoServer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -31,7 +31,7 @@
 #include "promo/PromoAddresses.h"
 #include "scenes/PromoBuilders.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 
 namespace sr_test {
 
@@ -154,7 +154,7 @@ class PromoFixture : public ::testing::Test {
   }
 
   PromoServer& server = SharedPromoServer();
-  EngineWorld engine;
+  GameWorld engine;
   std::filesystem::path folder;
   engine::RecordingUrlOpener* opened = nullptr;
 };

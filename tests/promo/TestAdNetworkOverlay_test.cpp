@@ -22,7 +22,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 using namespace engine;
@@ -71,7 +71,7 @@ class TestAdNetworkOverlayTest : public ::testing::Test {
   }
   [[nodiscard]] static bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   sr_test::InputDriver input{world};
   TestAdNetwork network{TestAdMode::Fill};

@@ -51,7 +51,7 @@
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 #include "state/TutorialState.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/TriggerRecorder.h"
 
 namespace room_test {
@@ -232,7 +232,7 @@ class RoomFixture : public ::testing::Test {
     return n;
   }
 
-  sr_test::EngineWorld engine_;
+  sr_test::GameWorld engine_;
   RoomScene* scene = nullptr;
   GameTimer* timer = nullptr;
   Tutorial* tutorial = nullptr;

@@ -41,7 +41,7 @@
 #include "room/RunState.h"
 #include "state/GameData.h"
 #include "state/TutorialState.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 #include "support/TriggerRecorder.h"
 
@@ -232,7 +232,7 @@ class ItemsFixture : public ::testing::Test {
     return t;
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   sr_test::InputDriver input{engineWorld.world};
   GameObject* cameraObject = nullptr;
   TaskRecorder* tasks = nullptr;

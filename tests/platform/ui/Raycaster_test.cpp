@@ -11,7 +11,7 @@
 #include "platform/ui/Mask.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
-#include "ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 using namespace engine;
 using Names = std::vector<std::string>;

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
-#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/fx/ParticleEmitter.h"
+#include "support/TestSortingLayers.h"
 
 using namespace engine;
 
@@ -21,7 +21,7 @@ constexpr float kFrame = 1 / 60.0f;
 class ParticlesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DrawingOrder::Register();
+    sr_test::DefineSortingLayers();
     Debug::SetEcho(false);
     Debug::ClearLines();
   }

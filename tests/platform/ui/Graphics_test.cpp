@@ -10,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
-#include "ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 using namespace engine;
 using ui_test::MakeCanvas;

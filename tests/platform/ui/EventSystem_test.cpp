@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "input/PointerRecorder.h"
+#include "PointerRecorder.h"
 #include "platform/core/Log.h"
 #include "platform/input/EventSystem.h"
 #include "platform/physics/BoxCollider2D.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Text.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
-#include "ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 using namespace engine;
 using input_test::PointerRecorder;

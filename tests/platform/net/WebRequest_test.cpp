@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "net/PromoServer.h"
+#include "support/PromoServer.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/net/WebRequest.h"

@@ -6,7 +6,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "support/EngineWorld.h"
-#include "ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 using namespace engine;
 using ui_test::MakeCanvas;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
@@ -13,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestSortingLayers.h"
 
 using namespace engine;
 
@@ -28,7 +28,7 @@ class FixedClip : public ClipProvider {
 class DrawListTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DrawingOrder::Register();
+    sr_test::DefineSortingLayers();
     Debug::SetEcho(false);
     Debug::ClearLines();
   }
@@ -147,10 +147,11 @@ TEST_F(DrawListTest, ViewAndClearColourComeFromTheMainCamera) {
   EXPECT_EQ(list.clearColor, (Color{1, 0, 0, 1}));
 }
 
-TEST(SortingLayersTest, TheGameFillsTheStackBackToFrontAndUnknownsFallBack) {
-  DrawingOrder::Register();
-  DrawingOrder::Register();  // again: nothing moves
-  const std::vector<std::string> back_to_front{"Default", "MOVE", "HINT", "TOOL", "UI", "Blocker", "PopUp", "Overlay"};
+TEST(SortingLayersTest, AStackFillsBackToFrontAndUnknownsFallBack) {
+  sr_test::DefineSortingLayers();
+  sr_test::DefineSortingLayers();  // again: nothing moves
+  const std::vector<std::string> back_to_front(std::begin(sr_test::kTestSortingLayers),
+                                               std::end(sr_test::kTestSortingLayers));
   EXPECT_EQ(SortingLayers::Names(), back_to_front);
   for (int id = 0; id < SortingLayers::Count(); ++id) EXPECT_EQ(SortingLayers::NameToID(SortingLayers::IDToName(id)), id);
   EXPECT_EQ(SortingLayers::NameToID("Nope"), -1);

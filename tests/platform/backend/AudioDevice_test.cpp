@@ -9,7 +9,7 @@
 #include <string>
 #include <thread>
 
-#include "AudioTestClips.h"
+#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SilentOutput.h"

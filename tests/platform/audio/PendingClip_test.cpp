@@ -10,7 +10,7 @@
 #include <memory>
 #include <thread>
 
-#include "AudioTestClips.h"
+#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/PendingClip.h"

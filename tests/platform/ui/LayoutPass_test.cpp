@@ -11,7 +11,7 @@
 #include "platform/ui/GridLayoutGroup.h"
 #include "platform/ui/LayoutSystem.h"
 #include "support/EngineWorld.h"
-#include "ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 
 using namespace engine;
 using ui_test::MakeCanvas;

@@ -17,7 +17,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 namespace sr_test {
@@ -59,7 +59,7 @@ class PopUpTestScene {
   void Tap(engine::GameObject* object) { input.tap(object->transform()->position()); }
   [[nodiscard]] static engine::GameObject* Find(const std::string& path) { return engine::GameObject::Find(path); }
 
-  EngineWorld engineWorld;
+  GameWorld engineWorld;
   engine::World& world = engineWorld.world;
   InputDriver input{world};
   engine::GameObject* canvas = nullptr;

@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "AudioTestClips.h"
+#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/AudioStream.h"

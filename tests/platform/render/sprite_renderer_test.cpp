@@ -4,13 +4,13 @@
 
 #include <cmath>
 
-#include "frontend/DrawingOrder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/TestSortingLayers.h"
 
 using namespace engine;
 
@@ -19,7 +19,7 @@ namespace {
 class SpriteRendererTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    DrawingOrder::Register();
+    sr_test::DefineSortingLayers();
     Debug::SetEcho(false);
     Debug::ClearLines();
   }
