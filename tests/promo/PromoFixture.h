@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "support/PromoServer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -31,12 +30,15 @@
 #include "promo/PromoAddresses.h"
 #include "scenes/PromoBuilders.h"
 #include "scenes/UiFactory.h"
+#include "support/LogCapture.h"
+#include "support/PromoServer.h"
 #include "support/game/GameWorld.h"
 
 namespace sr_test {
 
 class PromoFixture : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     ASSERT_TRUE(server.running()) << "tools/promo-server.mjs did not start";
     std::string pattern = (std::filesystem::temp_directory_path() / "sr-promo-XXXXXX").string();
@@ -48,7 +50,6 @@ class PromoFixture : public ::testing::Test {
     opened = recorder.get();
     engine::SetUrlOpener(std::move(recorder));
     engine::WebDownloads::Install(engine.world);
-    engine::Debug::SetEcho(false);
     NewRun("");
     engine::SceneManager::RegisterScene("CrossPromoScene", [] {
       AddCrossPromoPopUp(*UiFactory::RootCanvas("Canvas", "PopUp", 0));
@@ -70,7 +71,6 @@ class PromoFixture : public ::testing::Test {
     engine::WebDownloads::CancelAll();
     engine::SetUrlOpener(nullptr);
     PromoAddresses::ResetForTests();
-    engine::Debug::SetEcho(true);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }

@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "scenes/RoomLayout.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ const std::string kGood = R"({ "room": 3, "picture": "Room3", "size": [1280, 840
   "bin": [1195, 900] })";
 
 TEST(RoomLayout, PointsLandOnTheCanvasAndBadEntriesAreLeftOut) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   std::string error;
   const std::optional<RoomLayout> layout = RoomLayout::Parse(kGood, 3, error);
   ASSERT_TRUE(layout) << error;
@@ -27,7 +27,6 @@ TEST(RoomLayout, PointsLandOnTheCanvasAndBadEntriesAreLeftOut) {
   EXPECT_EQ(layout->CanvasPoint(*layout->Anchor("E2"), 58), (engine::Vector2{-640, -362}));
   EXPECT_FALSE(layout->bin) << "a bin below the picture falls back to the corner";
   EXPECT_TRUE(engine::Debug::Contains("anchor \"A01\" left out", engine::LogLevel::Warning));
-  engine::Debug::SetEcho(true);
 }
 
 TEST(RoomLayout, UnusableFilesSayWhy) {

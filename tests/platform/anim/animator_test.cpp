@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -58,8 +59,8 @@ class EventLog : public Behaviour {
 
 class AnimatorTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     AnimatedProperties::Register("probe", [this](GameObject*, float v) { probe = v; });
   }

@@ -9,7 +9,6 @@
 #include <thread>
 #include <vector>
 
-#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSourceComponent.h"
 #include "platform/audio/AudioStream.h"
@@ -17,6 +16,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "support/AudioTestClips.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -31,11 +32,10 @@ float Settled(Mixer& mixer) { return Pull(mixer, kGlideFrames + 1).back(); }
 
 class MixerTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   Mixer mixer;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/audio/synth/Notation.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine::synth {
 namespace {
@@ -19,11 +20,9 @@ TEST(Notation, Pitches) {
 }
 
 TEST(Notation, ChordSkipsBadPitchWithError) {
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   EXPECT_EQ(ParseChord("  G3 B3  D4 "), (std::vector<int>{55, 59, 62}));
   EXPECT_EQ(ParseChord("G3 X9 D4"), (std::vector<int>{55, 62}));
-  Debug::SetEcho(true);
   EXPECT_TRUE(Debug::Contains("X9", LogLevel::Error));
 }
 
@@ -40,10 +39,8 @@ TEST(Notation, MelodyPlacesNotesAndRests) {
 }
 
 TEST(Notation, WrongBarLengthIsLoggedAndTheNextBarStaysOnTime) {
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   const std::vector<Note> notes = ParseMelody("E5:1 D5:1 | C5:4 | G4:3", 4);
-  Debug::SetEcho(true);
   EXPECT_TRUE(Debug::Contains("bar 1 lasts 2 beats", LogLevel::Error));
   EXPECT_TRUE(Debug::Contains("bar 3 lasts 3 beats", LogLevel::Error));
   ASSERT_EQ(notes.size(), 4u);
@@ -51,10 +48,8 @@ TEST(Notation, WrongBarLengthIsLoggedAndTheNextBarStaysOnTime) {
 }
 
 TEST(Notation, BadNoteIsLoggedAndSkipped) {
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   const std::vector<Note> notes = ParseMelody("E5:1 Q5:1 D5 C5:0 C5:. C5:1.2.3 C5:-1 C5:1e1 C5:.25 G4:.75", 4);
-  Debug::SetEcho(true);
   ASSERT_EQ(notes.size(), 3u);
   EXPECT_DOUBLE_EQ(notes[1].beats, 0.25);
   EXPECT_EQ(notes[2].midi, 67);

@@ -10,12 +10,13 @@
 #include <memory>
 #include <thread>
 
-#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/PendingClip.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Log.h"
+#include "support/AudioTestClips.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -27,13 +28,12 @@ using testclips::RampAt;
 
 class PendingClipTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
   void TearDown() override {
     SoundSynth::SetRequestsWait(true);
-    Debug::SetEcho(true);
   }
 
   Mixer mixer;

@@ -8,6 +8,7 @@
 #include "platform/audio/Loudness.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -92,12 +93,10 @@ TEST(SoundSynth, ClipsMadeInTheBackgroundAreTheClipsMadeOnTheSpot) {
 
 TEST(SoundSynth, UnknownNameOrSilentRecipeIsLogged) {
   SoundSynth::Register("TestSilence", Silence, kLoudness);
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   const ClipPtr unknown = SoundSynth::Make("Kazoo");
   const ClipPtr silent = SoundSynth::Make("TestSilence");
   const AudioStreamPtr noPiece = SoundSynth::Stream("Kazoo");
-  Debug::SetEcho(true);
   ASSERT_NE(unknown, nullptr);
   EXPECT_TRUE(unknown->empty());
   EXPECT_EQ(unknown->name, "Kazoo");

@@ -9,13 +9,14 @@
 #include <string>
 #include <thread>
 
-#include "support/AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SilentOutput.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
 #include "platform/core/Log.h"
+#include "support/AudioTestClips.h"
+#include "support/LogCapture.h"
 
 namespace engine {
 namespace {
@@ -26,11 +27,10 @@ constexpr double kFrame = 1.0 / 60.0;
 
 class DeviceTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   [[nodiscard]] static int Warnings() {
     int n = 0;

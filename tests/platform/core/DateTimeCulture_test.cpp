@@ -9,6 +9,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 #include "support/ScopedEnv.h"
 
 using engine::DateTime;
@@ -155,12 +156,10 @@ TEST_F(CultureTest, RefusesAnythingButItsOwnForm) {
 }
 
 TEST_F(CultureTest, UnknownCultureFallsBackToUsEnglish) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   DateTime::SetCulture("fr-FR");
   EXPECT_EQ(DateTime::Culture(), "en-US");
   EXPECT_TRUE(engine::Debug::Contains("DateTime: unknown culture", engine::LogLevel::Warning));
-  engine::Debug::SetEcho(true);
 }
 
 TEST(CultureFromLocaleTest, MapsLocaleNames) {

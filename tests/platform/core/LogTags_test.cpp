@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/LogTags.h"
+#include "support/LogCapture.h"
 
 using engine::TerminalForm;
 
@@ -43,12 +44,10 @@ TEST(LogTags, ATerminalGetsColoursThatEndWithTheirTagsAndWithTheLine) {
 
 TEST(LogTags, TheLogFileGetsThePlainTextAndTheRecordTheTaggedOne) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sr_logtags_" + std::to_string(::getpid()) + ".log");
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   ASSERT_TRUE(engine::Debug::OpenFile(file));
   engine::Debug::Log("<color=lime>day 3</color> of <b>6</b>");
   engine::Debug::CloseFile();
-  engine::Debug::SetEcho(true);
   std::ifstream in(file);
   std::stringstream text;
   text << in.rdbuf();

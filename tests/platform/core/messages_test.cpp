@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -35,8 +36,7 @@ class Other : public Behaviour {
 
 class MessageTest : public ::testing::Test {
  protected:
-  void SetUp() override { Debug::SetEcho(false); Debug::ClearLines(); }
-  void TearDown() override { Debug::SetEcho(true); }
+  sr_test::LogCapture logCapture;
   World world;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -32,13 +33,12 @@ class Wired : public Behaviour {
 
 class SceneTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     SceneManager::RegisterScene("Home", [] { GameObject::Create("HomeObject")->AddComponent<Loader>(); });
     SceneManager::RegisterScene("Map", [] { GameObject::Create("MapObject"); });
   }
-  void TearDown() override { Debug::SetEcho(true); }
   World world;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/fx/ParticleEmitter.h"
+#include "support/LogCapture.h"
 #include "support/TestSortingLayers.h"
 
 using namespace engine;
@@ -20,9 +21,9 @@ constexpr float kFrame = 1 / 60.0f;
 
 class ParticlesTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     sr_test::DefineSortingLayers();
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
 

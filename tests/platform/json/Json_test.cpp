@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/json/Json.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -140,8 +141,7 @@ TEST(Json, NumbersConvertOnlyWhenTheyFit) {
 }
 
 TEST(Json, MembersKeepDocumentOrderAndTheFirstOfARepeatedKey) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   const JsonNode doc = Root(R"({ "z": 1, "a": { "x": 0 }, "m": 3, "a": 4, "q": [5] })");
   EXPECT_EQ(doc.keys(), (std::vector<std::string>{"z", "a", "m", "q"}));
   EXPECT_EQ(doc.size(), 4u);
@@ -152,7 +152,6 @@ TEST(Json, MembersKeepDocumentOrderAndTheFirstOfARepeatedKey) {
   EXPECT_EQ(doc.at(3).at(0).AsInt(), 5) << "a dropped repeat does not shift the members after it";
   EXPECT_FALSE(doc.at(4).IsNumber());
   EXPECT_TRUE(engine::Debug::Contains("key \"a\" is repeated", engine::LogLevel::Warning));
-  engine::Debug::SetEcho(true);
 }
 
 TEST(Json, NodesOutliveTheirResult) {

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/StoreLink.h"
 #include "platform/net/UrlOpener.h"
+#include "support/LogCapture.h"
 
 using engine::StoreLink;
 
@@ -15,16 +16,15 @@ namespace {
 
 class StoreLinkTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     auto recorder = std::make_unique<engine::RecordingUrlOpener>();
     opened = recorder.get();
     engine::SetUrlOpener(std::move(recorder));
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
   }
   void TearDown() override {
     engine::SetUrlOpener(nullptr);
-    engine::Debug::SetEcho(true);
   }
   engine::RecordingUrlOpener* opened = nullptr;
 };

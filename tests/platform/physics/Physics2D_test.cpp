@@ -13,6 +13,7 @@
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/physics/Physics2D.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -20,11 +21,10 @@ namespace {
 
 class PhysicsTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     Debug::ClearLines();
-    Debug::SetEcho(false);
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   static GameObject* Box(const std::string& name, Vector2 at, Vector2 size, Transform* parent = nullptr) {
     GameObject* o = GameObject::Create(name, parent);

@@ -12,6 +12,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "support/TestSortingLayers.h"
 
 using namespace engine;
@@ -27,9 +28,9 @@ class FixedClip : public ClipProvider {
 
 class DrawListTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     sr_test::DefineSortingLayers();
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
 
@@ -161,7 +162,7 @@ TEST(SortingLayersTest, AStackFillsBackToFrontAndUnknownsFallBack) {
   EXPECT_GT(front, SortingLayers::NameToID("Overlay"));
   EXPECT_EQ(SortingLayers::Define("HINT"), 2);
 
-  Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   World world;
   auto* r = GameObject::Create("x")->AddComponent<SpriteRenderer>();
   r->SetSortingLayerName("TOOL");

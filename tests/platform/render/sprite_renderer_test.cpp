@@ -10,6 +10,7 @@
 #include "platform/core/World.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/LogCapture.h"
 #include "support/TestSortingLayers.h"
 
 using namespace engine;
@@ -18,9 +19,9 @@ namespace {
 
 class SpriteRendererTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     sr_test::DefineSortingLayers();
-    Debug::SetEcho(false);
     Debug::ClearLines();
   }
 

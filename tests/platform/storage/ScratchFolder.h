@@ -12,19 +12,19 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
+#include "support/LogCapture.h"
 
 class ScratchFolder : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     std::string pattern = (std::filesystem::temp_directory_path() / "sr-storage-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder = pattern;
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
   }
   void TearDown() override {
     engine::Settings::OpenInMemory();  // let go of any store in the folder
-    engine::Debug::SetEcho(true);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }

@@ -11,6 +11,7 @@
 
 #include "ScratchFolder.h"
 #include "platform/core/Random.h"
+#include "support/LogCapture.h"
 
 using engine::Settings;
 
@@ -26,7 +27,7 @@ std::string TextFor(int i) {
 
 [[noreturn]] void SaveForever(const std::filesystem::path& file, int reportFd) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive a crashed test run
-  engine::Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   Settings::Open(file);
   for (int i = Settings::GetInt("counter") + 1; i < 1000000; ++i) {
     Settings::SetInt("counter", i);

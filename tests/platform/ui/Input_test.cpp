@@ -11,6 +11,7 @@
 #include "platform/input/Input.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -95,11 +96,9 @@ TEST_F(InputTest, DownAndUpInOneFrameAreBothSeen) {
 }
 
 TEST_F(InputTest, BadEventsAreLoggedAndDropped) {
-  Debug::ClearLines();
-  Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   Input::QueueEvent(InputEvent::Down({10, 10}, -1));
   Input::QueueEvent(InputEvent::Down({std::nanf(""), 10}));
-  Debug::SetEcho(true);
   input.step();
   EXPECT_TRUE(Debug::Contains("Input: event with a bad pointer id or position dropped", LogLevel::Warning));
   EXPECT_FALSE(probe->frames[0].down);

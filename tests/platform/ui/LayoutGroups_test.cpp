@@ -6,6 +6,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/LogCapture.h"
 #include "support/UiTestScene.h"
 
 using namespace engine;
@@ -73,11 +74,9 @@ TEST_F(LayoutGroupsTest, BadConstraintCountWarnsOnceAndUsesOne) {
   RectTransform* content = MakeList(3);
   grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
   grid->constraintCount = 0;
-  Debug::ClearLines();
-  Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   Canvas::ForceUpdateCanvases();
   Canvas::ForceUpdateCanvases();
-  Debug::SetEcho(true);
   int warnings = 0;
   for (const LogLine& line : Debug::Lines()) warnings += line.text.find("constraint count") != std::string::npos;
   EXPECT_EQ(warnings, 1);
