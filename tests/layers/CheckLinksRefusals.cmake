@@ -74,16 +74,14 @@ sr_case(layer_below src/game/Item.cpp "${_counts_frames}" "")
 sr_case(layer_two_below src/app/Frames.cpp "${_counts_frames}" "")
 sr_case(standard_library_anywhere src/engine/core/Text.cpp "${_uses_strings}" "")
 
-# Compiles SOURCE (relative to TREE) into OBJECT.
-function(sr_compile TREE SOURCE OBJECT)
+# Compile jobs are gathered and then run side by side: execute_process runs
+# its commands at once (as a pipeline whose pipes the compiler ignores).
+set(_jobs "")
+macro(sr_queue_compile TREE SOURCE OBJECT)
   get_filename_component(_dir ${OBJECT} DIRECTORY)
   file(MAKE_DIRECTORY ${_dir})
-  execute_process(COMMAND ${SR_CXX} -std=c++20 -c ${TREE}/${SOURCE} -o ${OBJECT}
-                  RESULT_VARIABLE _result ERROR_VARIABLE _err)
-  if(NOT _result EQUAL 0)
-    message(FATAL_ERROR "could not compile ${SOURCE}: ${_err}")
-  endif()
-endfunction()
+  list(APPEND _jobs COMMAND ${SR_CXX} -std=c++20 -c ${TREE}/${SOURCE} -o ${OBJECT})
+endmacro()
 
 # The folder of a file's library: its layer, or thirdparty/<package>.
 function(sr_library_of FILE OUT)
