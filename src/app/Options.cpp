@@ -120,6 +120,10 @@ const std::map<std::string, Flag>& Flags() {
          return std::string();
        }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--autoplay-taps", {false, [](Options& o, const std::string&) {
+         o.autoplay = o.autoplayTaps = true;
+         return std::string();
+       }}},
       {"--promo-url", {true, [](Options& o, const std::string& v) {
          if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
            return "--promo-url needs an http:// or https:// address, not '" + v + "'";
@@ -156,6 +160,9 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--autoplay", "--room"},       {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
       {"--autoplay", "--promo-url"},
+      {"--autoplay-taps", "--autoplay"}, {"--autoplay-taps", "--room"}, {"--autoplay-taps", "--screenshot"},
+      {"--autoplay-taps", "--gallery"},  {"--autoplay-taps", "--scene"}, {"--autoplay-taps", "--promo-url"},
+      {"--monkey", "--autoplay-taps"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
       {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
       {"--render-sounds", "--autoplay"}, {"--render-sounds", "--monkey"}, {"--render-sounds", "--gallery"},
@@ -249,6 +256,8 @@ std::string UsageText() {
          "                     --data-dir DIR when DIR is new or empty, and left there); with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
+         "  --autoplay-taps    as --autoplay, with the bot moving things by tap to place (a tap\n"
+         "                     lifts a thing, the next puts it down) instead of dragging\n"
          "  --monkey SEED N    fire N seeded random inputs into the game from the intro on (a fresh\n"
          "                     data folder unless --data-dir names one), checking it every frame;\n"
          "                     exits 1 with the seed, the event and the events so far on a fault\n"

@@ -31,6 +31,7 @@ struct Options {
   std::filesystem::path artDir;      // empty: the art folder found next to the program
   ads::TestAdMode ads = ads::TestAdMode::Fill;  // how the local test ad network behaves (--ads)
   bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh (or a new, empty named) data folder
+  bool autoplayTaps = false;         // --autoplay-taps: the bot moves things by tap to place (implies autoplay)
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
   struct MonkeyRun {

@@ -50,6 +50,11 @@ class Host : public Behaviour {
     co_await WaitForEndOfFrame{};
     log.push_back("end of frame " + std::to_string(Time::frameCount()));
   }
+  Routine FinishesAtOnce() { co_return; }
+  Routine AwaitsManyThatFinishAtOnce(int count) {
+    for (int i = 0; i < count; ++i) co_await FinishesAtOnce();
+    log.push_back("all awaited");
+  }
   Routine StopsItself() {
     log.push_back("before stop");
     StopCoroutine("Self");
@@ -108,6 +113,13 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheSameFrame) {
   EXPECT_EQ(host->log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer resumed"}));
   Run(kStep);
   EXPECT_EQ(host->log.back(), "outer next frame");
+}
+
+// Each await hands control to the nested routine and back; done by nested
+// calls, a long list of entries that need no wait would overflow the stack.
+TEST_F(RoutineTest, AwaitingAMillionRoutinesThatFinishAtOnceKeepsTheStackFlat) {
+  host->StartCoroutine(host->AwaitsManyThatFinishAtOnce(1'000'000));
+  EXPECT_EQ(host->log, std::vector<std::string>{"all awaited"});
 }
 
 // The routine phase comes after Update in the same frame: a next-frame wait

@@ -1,6 +1,6 @@
 // PngChunksFit: a PNG is decoded only when every chunk, its 12-byte frame
 // included, lies within the bytes, up to IEND.
-#include "platform/backend/sdl/PngChunks.h"
+#include "platform/render/PngChunks.h"
 
 #include <gtest/gtest.h>
 
