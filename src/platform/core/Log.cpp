@@ -54,15 +54,17 @@ void WriteOut(const LogLine& line) {
   Echo(line);
 }
 
-LogLine RepeatNote(LogLevel level, size_t repeats) {
-  return {level, "Log: the line above was repeated " + std::to_string(repeats) +
-                     (repeats == 1 ? " more time" : " more times")};
+// What stands for a line's repeats: the line once more when it came only
+// twice (a note would be no shorter), else how often it came again.
+LogLine RepeatsOf(const LogLine& line, size_t repeats) {
+  if (repeats == 1) return line;
+  return {line.level, "Log: the line above was repeated " + std::to_string(repeats) + " more times"};
 }
 
 // Writes the count of repeats of the last line, if it came again.
 void WriteRepeats() {
   if (g_repeats == 0 || !g_last) return;
-  WriteOut(RepeatNote(g_last->level, g_repeats));
+  WriteOut(RepeatsOf(*g_last, g_repeats));
   g_repeats = 0;
 }
 
@@ -106,7 +108,7 @@ bool Debug::OpenFile(const std::filesystem::path& file) {
   size_t repeats = 0;
   const auto flushRepeats = [&] {
     if (repeats == 0) return;
-    WriteToFile(RepeatNote(previous->level, repeats));
+    WriteToFile(RepeatsOf(*previous, repeats));
     repeats = 0;
   };
   for (const LogLine& line : Record()) {

@@ -109,18 +109,19 @@ TEST_F(LogFileTest, RepeatsReachTheFileAndTheTerminalOnceWithTheirCount) {
   Debug::LogError("MoreAppsPage: icon refused");  // another level is another line
   Debug::Log("scene loaded");
   Debug::Log("scene loaded");
-  Debug::CloseFile();  // a count still open is written before the file closes
+  Debug::CloseFile();  // repeats still open are written before the file closes
   const std::string terminal = testing::internal::GetCapturedStderr();
   Debug::SetMinimumEcho(LogLevel::Info);
 
+  // A line that came only twice is written twice.
   const std::vector<std::string> expected = {
       "INFO: before the file",
-      "INFO: Log: the line above was repeated 1 more time",
+      "INFO: before the file",
       "WARNING: MoreAppsPage: icon refused",
       "WARNING: Log: the line above was repeated 999 more times",
       "ERROR: MoreAppsPage: icon refused",
       "INFO: scene loaded",
-      "INFO: Log: the line above was repeated 1 more time",
+      "INFO: scene loaded",
   };
   EXPECT_EQ(FileLines(file), expected);
   EXPECT_EQ(terminal,

@@ -134,6 +134,21 @@ std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::str
   return Keep(key, surface);
 }
 
+std::optional<PixelSize> SdlArtCache::LoadPixels(const std::string& key, const DecodedPicture& picture) {
+  const PixelSize size = picture.size;
+  if (renderer_ == nullptr || size.width <= 0 || size.height <= 0 ||
+      picture.rgba.size() != static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4)
+    return std::nullopt;
+  // The surface only borrows the pixels; Keep copies them into a texture.
+  SDL_Surface* borrowed = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), size.width,
+                                                             size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (borrowed == nullptr) {
+    Debug::LogWarning("Video: cannot make the picture for '" + key + "': " + SDL_GetError());
+    return std::nullopt;
+  }
+  return Keep(key, borrowed);
+}
+
 std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* surface) {
   const PixelSize size{surface->w, surface->h};
   SDL_Texture* texture = MakeTexture(surface, IsOpaque(surface));
