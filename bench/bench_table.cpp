@@ -163,18 +163,21 @@ int main(int argc, char** argv) {
   Row("CPU, running room (all threads)", "idle CPU, running room", "idle CPU, plain", "%", "");
   Row("wake-ups, running room (all threads)", "idle wake-ups, running room", "idle wake-ups, plain", "1/s", "");
 
-  Row("RSS in room 8, settled", "RSS in room 8 (ours)", "RSS in room 8 (plain)", "MiB", "");
-  Row("texture bytes in room 8", "texture bytes in room 8", "", "MiB", "");
-  const Spread* rss = Find("RSS in room 8 (ours)");
+  Row("RSS in room 8, GPU renderer", "RSS in room 8 (ours, gpu)", "RSS in room 8 (plain)", "MiB", "");
+  Row("RSS in room 8, renderer chosen by itself", "RSS in room 8 (ours, auto)", "RSS in room 8 (plain)", "MiB", "");
+  Row("texture bytes in room 8, GPU renderer", "texture bytes in room 8 (gpu)", "", "MiB", "");
+  const Spread* rss = Find("RSS in room 8 (ours, gpu)");
   const Spread* rawRss = Find("RSS in room 8 (plain)");
-  const Spread* textures = Find("texture bytes in room 8");
+  const Spread* textures = Find("texture bytes in room 8 (gpu)");
   if (rss && rawRss && textures) {
     const double over = rss->median() - rawRss->median();
-    std::printf("| %-46s | %-24s | %-24s | %-4s | %-30s | %-4s | %-11s |\n", "RSS over the bare window, room 8 (medians)",
+    std::printf("| %-46s | %-24s | %-24s | %-4s | %-30s | %-4s | %-11s |\n", "RSS over the bare window, room 8, GPU",
                 Number(over).c_str(), ("textures " + Number(textures->median())).c_str(), "MiB",
                 "<= 2 x the texture bytes", over <= 2 * textures->median() ? "met" : "NOT", "");
   }
-  Row("heap and anonymous RSS, room 8", "heap and anonymous RSS in room 8 (ours)",
+  Row("heap and anonymous RSS, room 8, GPU", "heap and anonymous RSS in room 8 (ours, gpu)",
+      "heap and anonymous RSS in room 8 (plain)", "MiB", "");
+  Row("heap and anonymous RSS, room 8, chosen by itself", "heap and anonymous RSS in room 8 (ours, auto)",
       "heap and anonymous RSS in room 8 (plain)", "MiB", "");
 
   Row("first entry to rooms 2-8, worst frame (software)", "FirstRoomEntryOurs:worst_ms", "", "ms", "<= 16 ms",

@@ -16,8 +16,10 @@
 // idle        CPU and wake-ups of every thread over a quiet stretch: home,
 //             the map, a paused room, a running room (context: its clock
 //             ticks), the bare program;
-// memory      resident memory per mapping in room 8 and in the bare window,
-//             with the bytes the game's art textures hold (its log line);
+// memory      resident memory per mapping in room 8 (the GPU renderer, and
+//             the one chosen by itself) and in the bare window, with the
+//             bytes the game's art textures hold (its log line); the gap per
+//             mapping is the GPU renderer's, like for like with the bare one;
 // bot         the headless bot over all eight rooms.
 // Needs a display (scripts/bench.sh starts Xvfb). Nothing here passes or fails.
 #include <algorithm>
@@ -186,13 +188,17 @@ void RecordIdle(const std::string& where, const Idle& idle) {
   Record("idle wake-ups, " + where, "1/s", idle.wakeUpsPerSecond);
 }
 
-// Resident MiB per mapping, summed over the rounds, for the gap's top list.
+// Resident MiB per mapping, summed over the rounds, for the gap's top list
+// (the game with the GPU renderer, as the bare program draws).
 std::map<std::string, double> g_oursByMapping, g_plainByMapping;
 
-void ReadMemory(bench::XScreenProbe& probe, bool ours) {
+// ours: the game with that --renderer; empty: the bare program.
+void ReadMemory(bench::XScreenProbe& probe, const std::string& renderer) {
+  const bool ours = !renderer.empty();
   const std::filesystem::path out = g_scratch / (ours ? "memory.txt" : "memory-plain.txt");
-  const std::vector<std::string> command = ours ? Game(DataAfterTutorial(), {"--verbose", "--room", "8", "--seconds", "60"})
-                                                : std::vector<std::string>{kPlain, "60"};
+  const std::vector<std::string> command =
+      ours ? Game(DataAfterTutorial(), {"--verbose", "--renderer", renderer, "--room", "8", "--seconds", "60"})
+           : std::vector<std::string>{kPlain, "60"};
   bench::ChildProcess child(command, out, kQuietAudio);
   if (WaitForWindow(probe, child) == 0) return;
   bench::SleepSeconds(kSettle + 1);
@@ -201,17 +207,17 @@ void ReadMemory(bench::XScreenProbe& probe, bool ours) {
   for (const auto& [name, mb] : mappings) {
     total += mb;
     if (name == "[heap]" || name == "[anonymous]") heap += mb;
-    (ours ? g_oursByMapping : g_plainByMapping)[name] += mb;
+    if (renderer != "auto") (ours ? g_oursByMapping : g_plainByMapping)[name] += mb;
   }
   child.Stop();
-  const std::string who = ours ? "ours" : "plain";
+  const std::string who = ours ? "ours, " + renderer : "plain";
   Record("RSS in room 8 (" + who + ")", "MiB", total);
   Record("heap and anonymous RSS in room 8 (" + who + ")", "MiB", heap);
   if (!ours) return;
   std::smatch match;
   const std::string log = bench::ReadFile(out);
   if (std::regex_search(log, match, std::regex("art textures hold ([0-9]+) bytes")))
-    Record("texture bytes in room 8", "MiB", std::stod(match[1]) / (1024.0 * 1024.0));
+    Record("texture bytes in room 8 (" + renderer + ")", "MiB", std::stod(match[1]) / (1024.0 * 1024.0));
 }
 
 double BotSeconds() {
@@ -242,8 +248,9 @@ void Round(bench::XScreenProbe& probe, bench::Rgb playPressed) {
   RecordIdle("running room", ReadIdle(probe, Game(DataAfterTutorial(), {"--room", "1", "--seconds", "60"})));
   RecordIdle("plain", ReadIdle(probe, {kPlain, "60"}));
 
-  ReadMemory(probe, true);
-  ReadMemory(probe, false);
+  ReadMemory(probe, "gpu");
+  ReadMemory(probe, "auto");
+  ReadMemory(probe, "");
   Record("headless bot, all eight rooms", "s", BotSeconds());
 }
 

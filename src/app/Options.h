@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ads/TestAdMode.h"
+#include "platform/backend/RendererChoice.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ struct Options {
   bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh (or a new, empty named) data folder
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
+  RendererChoice renderer = RendererChoice::Automatic;  // --renderer auto|gpu|software
   struct MonkeyRun {
     uint64_t seed = 0;
     int events = 0;

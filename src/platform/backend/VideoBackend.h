@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/backend/PlatformEvents.h"
+#include "platform/backend/RendererChoice.h"
 #include "platform/render/ArtPreparation.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelSize.h"
@@ -27,6 +28,7 @@ struct VideoConfig {
   int minWidth = 640, minHeight = 360;
   bool fullscreen = false;
   std::filesystem::path artFolder;  // <Name>.svg for every art name
+  RendererChoice renderer = RendererChoice::Automatic;  // SDL_RENDER_DRIVER, when set, names it instead
 };
 
 // Straight (not premultiplied) RGBA, rows top to bottom.
