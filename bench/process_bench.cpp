@@ -18,7 +18,7 @@
 //             ticks), the bare program;
 // memory      resident memory per mapping in room 8 (the GPU renderer, and
 //             the one chosen by itself) and in the bare window, with the
-//             bytes the game's art textures hold (its log line); the gap per
+//             bytes the game's art textures hold (its memory report); the gap per
 //             mapping is the GPU renderer's, like for like with the bare one;
 // bot         the headless bot over all eight rooms.
 // Needs a display (scripts/bench.sh starts Xvfb). Nothing here passes or fails.
@@ -196,8 +196,11 @@ std::map<std::string, double> g_oursByMapping, g_plainByMapping;
 void ReadMemory(bench::XScreenProbe& probe, const std::string& renderer) {
   const bool ours = !renderer.empty();
   const std::filesystem::path out = g_scratch / (ours ? "memory.txt" : "memory-plain.txt");
+  const std::filesystem::path report = g_scratch / "memory-report.txt";
+  std::filesystem::remove(report);
   const std::vector<std::string> command =
-      ours ? Game(DataAfterTutorial(), {"--verbose", "--renderer", renderer, "--room", "8", "--seconds", "60"})
+      ours ? Game(DataAfterTutorial(),
+                  {"--memory-report", report.string(), "--renderer", renderer, "--room", "8", "--seconds", "60"})
            : std::vector<std::string>{kPlain, "60"};
   bench::ChildProcess child(command, out, kQuietAudio);
   if (WaitForWindow(probe, child) == 0) return;
@@ -215,8 +218,8 @@ void ReadMemory(bench::XScreenProbe& probe, const std::string& renderer) {
   Record("heap and anonymous RSS in room 8 (" + who + ")", "MiB", heap);
   if (!ours) return;
   std::smatch match;
-  const std::string log = bench::ReadFile(out);
-  if (std::regex_search(log, match, std::regex("art textures hold ([0-9]+) bytes")))
+  const std::string text = bench::ReadFile(report);
+  if (std::regex_search(text, match, std::regex("^texture_bytes ([0-9]+)")))
     Record("texture bytes in room 8 (" + renderer + ")", "MiB", std::stod(match[1]) / (1024.0 * 1024.0));
 }
 

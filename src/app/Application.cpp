@@ -11,6 +11,7 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/MemoryReport.h"
 #include "app/SoundRender.h"
 #include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
@@ -18,6 +19,7 @@
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlPictureDecoder.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
@@ -27,6 +29,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/PictureDecoding.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -108,6 +111,7 @@ class GameRun {
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
+    InstallSdlPictureDecoder();  // downloaded pictures are decoded in full before they are cached, headless too
     // The first scene draws at once, making the little it shows; the rest of
     // the art follows in the spare time of the frames after it.
     if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
@@ -138,6 +142,7 @@ class GameRun {
     world_->SendApplicationQuit();
     WebDownloads::CancelAll();
     Textures::SetDecoder({});
+    PictureDecoding::SetDecoder({});
     loop_.reset();
     world_.reset();
     audio_->Close();
@@ -181,8 +186,9 @@ struct StartedRun {
   std::unique_ptr<GameRun> game;
 
   int Finish() {
-    const int code = game->Finish();
+    int code = game->Finish();
     game.reset();
+    if (!options.memoryReport.empty() && !WriteMemoryReport(options.memoryReport, *video) && code == 0) code = 1;
     video->Close();
     Settings::Close();
     Debug::CloseFile();

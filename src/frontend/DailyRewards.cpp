@@ -117,7 +117,11 @@ void DailyRewards::Awake() {
 // scene starts; the pop-up waits for that, one frame.
 engine::Routine DailyRewards::ShowWhenSceneIsUp(bool dayOne) {
   co_await engine::NextFrame{};
-  Show(dayOne);
+  // The other pop-ups that open by themselves wait until this one has closed.
+  if (MenuManager* menus = SceneMenuManager())
+    menus->OfferPopUp(dailyReward, SelfOpening::dailyReward, [this, dayOne] { Show(dayOne); });
+  else
+    Show(dayOne);
 }
 
 void DailyRewards::Show(bool dayOne) {

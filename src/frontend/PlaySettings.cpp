@@ -26,6 +26,7 @@ void PlayClick() {
 PlaySettings::PlaySettings() {
   OnMessage("RelaxedOnOff", &PlaySettings::RelaxedOnOff);
   OnMessage("KeepRoomsOnOff", &PlaySettings::KeepRoomsOnOff);
+  OnMessage("TapToPlaceOnOff", &PlaySettings::TapToPlaceOnOff);
 }
 
 void PlaySettings::OnEnable() { Show(); }
@@ -42,7 +43,14 @@ void PlaySettings::KeepRoomsOnOff() {
   Show();
 }
 
+void PlaySettings::TapToPlaceOnOff() {
+  PlayClick();
+  PlayPreferences::SetTapToPlace(!PlayPreferences::TapToPlace());
+  Show();
+}
+
 void PlaySettings::Show() {
   ShowSwitch(relaxedCaption, relaxedPlate, "Relaxed", PlayPreferences::RelaxedMode());
   ShowSwitch(keepRoomsCaption, keepRoomsPlate, "Keep unlocked rooms", PlayPreferences::KeepUnlockedRooms());
+  ShowSwitch(tapToPlaceCaption, tapToPlacePlate, "Tap to place", PlayPreferences::TapToPlace());
 }

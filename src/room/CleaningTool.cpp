@@ -10,6 +10,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/CameraView.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
@@ -33,6 +34,7 @@ constexpr int kCleanSteps = 6;       // the approach onto the dirt
 constexpr float kCleanIncrement = 0.2f;
 constexpr int kHomeSteps = 10;       // the flight home
 constexpr float kHomeIncrement = 0.1f;
+constexpr engine::Color kLiftedSlot{1, 0.92f, 0.55f, 0.95f};  // a warm light behind a lifted tool
 
 void PlayToolClick() {
   if (auto* sound = SoundManager::Instance()) sound->Play_ToolClick();
@@ -90,6 +92,7 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 }
 
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
+  TapPlacement::PutBack();  // a drag always wins over a lifted thing
   if (GameData::bOutOfTime || bDrag) return;
   bCleaning = false;
   const RoomInputState room = RoomInputNow();
@@ -130,6 +133,50 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   if (!holding) return;
   FollowPointer(data);
   transform()->SetLocalScale(Vector3::One());
+  CleanHere();
+}
+
+void CleaningTool::OnPointerClick(const engine::PointerEventData& data) {
+  if (TapPlacement::Holding()) {
+    if (TapPlacement::IsLifted(*gameObject())) TapPlacement::PutBack();
+    else TapPlacement::DropAt(engine::ScreenToWorldPoint(data.position, 100));
+    return;
+  }
+  if (!TapPlacement::Enabled() || GameData::bOutOfTime || bDrag) return;
+  const RoomInputState room = RoomInputNow();
+  if (room.lesson) return;  // the tutorial teaches the drag
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo) || bIskoriscen || bMovingBack || activeToolNo != 0) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  PlayToolClick();
+  bCleaning = false;
+  ShowLifted(true);
+  TapPlacement::Lift(*gameObject(), *this);
+}
+
+void CleaningTool::LeaveLift() { ShowLifted(false); }
+
+// Out of its slot and onto the point, then judged as a drag's drop there.
+void CleaningTool::DropFromLift(Vector3 world) {
+  ShowLifted(false);
+  if (GameData::bOutOfTime || bIskoriscen || activeToolNo != 0) return;
+  if (ActiveToolParent) transform()->SetParent(ActiveToolParent, true);
+  activeToolNo = ToolNo;
+  transform()->SetPosition(world);
+  transform()->SetLocalScale(Vector3::One());
+  CleanHere();
+}
+
+void CleaningTool::ShowLifted(bool lifted) {
+  auto* slot = StartParent ? StartParent->gameObject()->GetComponent<engine::Image>() : nullptr;
+  if (!slot) return;
+  if (lifted && !slotLit_) slotColor_ = slot->color;
+  slot->color = lifted ? kLiftedSlot : slotColor_;
+  slotLit_ = lifted;
+}
+
+void CleaningTool::CleanHere() {
 
   std::vector<engine::Collider2D*> dirt;
   if (ToolNo >= 1 && ToolNo <= 3) {

@@ -34,6 +34,7 @@ class GameTimer : public engine::Behaviour {
   // just what is already so changes nothing: an idle paused room sleeps.
   [[nodiscard]] bool InvokeIsQuiet(const std::string& method) const override;
   void StopTimer();  // message "StopTimer"
+  void ShowTime();   // the display shows the time now, not at the next tick
 
   // Seconds as the display shows them: minutes without a leading zero, a
   // colon, two-digit seconds ("4:45", "0:09"). Negative input shows as 0:00.
@@ -41,6 +42,5 @@ class GameTimer : public engine::Behaviour {
 
  private:
   [[nodiscard]] static int ShownSeconds();  // time taken in a relaxed room, else time left
-  void ShowTime();
   void SetBlink(bool on);
 };

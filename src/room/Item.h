@@ -22,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/input/PointerHandlers.h"
+#include "room/TapPlacement.h"
 #include "state/ItemActionType.h"
 
 namespace engine {
@@ -34,8 +35,10 @@ class Item : public engine::Behaviour,
              public engine::IPointerClickHandler,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
-             public engine::IEndDragHandler {
+             public engine::IEndDragHandler,
+             public TapPlaceable {
  public:
+  static constexpr float kLiftRaise = 0.12f;  // world units a lifted item stands above its place
   static constexpr float kDefaultSnapItemOffset = 1.13f;  // world units
   static constexpr float kBinRadius = 0.5f;               // overlap radius of a drop on the bin
 
@@ -81,6 +84,8 @@ class Item : public engine::Behaviour,
   void OnBeginDrag(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
   void OnEndDrag(const engine::PointerEventData& data) override;
+  void LeaveLift() override;
+  void DropFromLift(engine::Vector3 world) override;
 
   void Rotate();                // starts the turn of a rotate item
   void ChangeSprite();          // checks the contents, then puts the tidy version on the end anchor
@@ -99,6 +104,8 @@ class Item : public engine::Behaviour,
 
  private:
   void TutorialTap();
+  void LiftByTap();
+  void JudgeDrop();  // where the item lies now, as a drag's end
   void DropOnBin();
   void DropOnAnchor();
   void Refuse();                                   // the refusal and the return move

@@ -6,10 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/CameraView.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "room/RoomInputGate.h"
+#include "room/TapPlacement.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 #include "state/ItemNames.h"
@@ -36,7 +38,13 @@ constexpr int kDragSortingOrder = 10;  // on "MOVE", above every other dragged t
 
 }  // namespace
 
-void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
+void Item::OnPointerClick(const engine::PointerEventData& data) {
+  // A lifted thing goes where the next tap lands, on this item or beside it.
+  if (TapPlacement::Holding()) {
+    if (TapPlacement::IsLifted(*gameObject())) TapPlacement::PutBack();
+    else TapPlacement::DropAt(engine::ScreenToWorldPoint(data.position, 100));
+    return;
+  }
   const RoomInputState room = RoomInputNow();
   if (bTaskCompleted || !RoomTakesMove(room, RoomMove::tapItem)) return;
   if (room.lesson) {
@@ -44,6 +52,10 @@ void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
     return;
   }
   if (GameData::bOutOfTime) return;
+  if (IsDragType(itemActionType)) {
+    if (TapPlacement::Enabled() && !bMovingBack) LiftByTap();
+    return;
+  }
   switch (itemActionType) {
     case ItemActionType::rotate:
       Rotate();
@@ -64,7 +76,39 @@ void Item::TutorialTap() {
   PlayToolClick();
 }
 
+// Raised on the drag layer with the highlight, as a drag shows it, and
+// left where it lies until the next tap.
+void Item::LiftByTap() {
+  PlayToolClick();
+  bCleaning = false;
+  if (auto* r = Renderer()) {
+    r->sortingOrder = kDragSortingOrder;
+    r->SetSortingLayerName("MOVE");
+  }
+  SetGlow();
+  transform()->SetPosition(transform()->position() + Vector3{0, kLiftRaise, 0});
+  TapPlacement::Lift(*gameObject(), *this);
+}
+
+void Item::LeaveLift() {
+  transform()->SetLocalPosition(StartPosition);
+  ReleaseGlow();
+  RestoreSorting();
+}
+
+void Item::DropFromLift(Vector3 world) {
+  if (bTaskCompleted) return;
+  FollowBorderMarker();
+  transform()->SetPosition({world.x > LeftBorder ? world.x : LeftBorder, world.y < TopBorder ? world.y : TopBorder, 0});
+  if (GameData::bOutOfTime) {
+    StartCoroutine("MoveBack");
+    return;
+  }
+  JudgeDrop();
+}
+
 void Item::OnBeginDrag(const engine::PointerEventData& data) {
+  TapPlacement::PutBack();  // a drag always wins over a lifted thing
   const RoomInputState room = RoomInputNow();
   if (bTaskCompleted || !RoomTakesMove(room, RoomMove::dragItem) || bMovingBack || GameData::bOutOfTime) return;
   if (room.lesson) {
@@ -120,6 +164,10 @@ void Item::OnEndDrag(const engine::PointerEventData& /*data*/) {
     StartCoroutine("MoveBack");
     return;
   }
+  JudgeDrop();
+}
+
+void Item::JudgeDrop() {
   switch (itemActionType) {
     case ItemActionType::dispose: DropOnBin(); break;
     case ItemActionType::move:

@@ -70,6 +70,12 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
   auto* controller = layer->AddComponent<Kip::CrossPromo::CrossPromoController>();
   controller->DescriptorUrl = PromoAddresses::CrossPromoUrl();
   controller->PromoWindow = window;
+  controller->OpenWindow = [menus, window] {
+    if (auto* manager = menus->GetComponent<MenuManager>())
+      manager->OfferPopUp(window, SelfOpening::promotion, [window] { window->SetActive(true); });
+    else
+      window->SetActive(true);
+  };
   controller->PlayBtn = playButton;
   controller->OkBtn = okButton;
   controller->PromoImage = picture;

@@ -24,7 +24,7 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kPlaySize{360, 124};
-constexpr Vector2 kSettingsBody{640, 540};
+constexpr Vector2 kSettingsBody{640, 620};
 constexpr engine::Color kOffMark{1, 1, 1, 0.7f};  // the switch's own picture shows through
 constexpr float kRowY = 130;    // the round buttons' centres, from the bottom edge
 constexpr float kRowGap = 170;  // between their centres
@@ -66,7 +66,7 @@ GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera) {
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
-  AddPlaySettingsRow(popUp, -125);
+  AddPlaySettingsRows(popUp, -100);
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
   popUp.Finish();

@@ -16,15 +16,22 @@ engine::Button* Switch(const PopUpFrame& popUp, const char* name, float x, float
                                   popUp.panel, message);
 }
 
+engine::Text* Caption(engine::Button* button) {
+  return button->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+}
+
 }  // namespace
 
-void AddPlaySettingsRow(const PopUpFrame& popUp, float y) {
+void AddPlaySettingsRows(const PopUpFrame& popUp, float y) {
   auto* settings = popUp.panel->AddComponent<PlaySettings>();
   const float x = (kWidth + kGap) * 0.5f;
   engine::Button* relaxed = Switch(popUp, "btnRelaxed", -x, y, "RelaxedOnOff");
   engine::Button* keep = Switch(popUp, "btnKeepRooms", x, y, "KeepRoomsOnOff");
+  engine::Button* taps = Switch(popUp, "btnTapToPlace", -x, y - kPlaySettingsRowGap, "TapToPlaceOnOff");
+  settings->tapToPlacePlate = taps->gameObject()->GetComponent<engine::Image>();
+  settings->tapToPlaceCaption = Caption(taps);
   settings->relaxedPlate = relaxed->gameObject()->GetComponent<engine::Image>();
-  settings->relaxedCaption = relaxed->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  settings->relaxedCaption = Caption(relaxed);
   settings->keepRoomsPlate = keep->gameObject()->GetComponent<engine::Image>();
-  settings->keepRoomsCaption = keep->transform()->Find("Text")->gameObject()->GetComponent<engine::Text>();
+  settings->keepRoomsCaption = Caption(keep);
 }

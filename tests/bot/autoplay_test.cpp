@@ -31,6 +31,9 @@ TEST(Autoplay, OptionsAskForItAndTheAdModeAndRefuseWhatCannotGoWithIt) {
   EXPECT_TRUE(good.options.autoplay);
   EXPECT_EQ(good.options.ads, engine::ads::TestAdMode::Skip);
   EXPECT_EQ(engine::ParseOptions({}).options.ads, engine::ads::TestAdMode::Fill);
+  const engine::ParseResult taps = engine::ParseOptions({"--autoplay-taps"});
+  EXPECT_TRUE(taps.options.autoplay && taps.options.autoplayTaps);
+  EXPECT_FALSE(good.options.autoplayTaps);
   struct Case {
     std::vector<std::string> args;
     std::string says;
@@ -39,7 +42,9 @@ TEST(Autoplay, OptionsAskForItAndTheAdModeAndRefuseWhatCannotGoWithIt) {
                         Case{{"--ads"}, "--ads needs a value"},
                         Case{{"--autoplay=1"}, "--autoplay takes no value"},
                         Case{{"--autoplay", "--room", "3"}, "--autoplay cannot go with --room"},
-                        Case{{"--screenshot", "a.png", "--autoplay"}, "--autoplay cannot go with --screenshot"}})
+                        Case{{"--screenshot", "a.png", "--autoplay"}, "--autoplay cannot go with --screenshot"},
+                        Case{{"--autoplay-taps", "--autoplay"}, "--autoplay-taps cannot go with --autoplay"},
+                        Case{{"--autoplay-taps", "--room", "2"}, "--autoplay-taps cannot go with --room"}})
     EXPECT_NE(engine::ParseOptions(c.args).error.find(c.says), std::string::npos)
         << engine::ParseOptions(c.args).error;
 }
@@ -69,13 +74,13 @@ TEST(Autoplay, ANamedDataFolderMustBeNewOrEmpty) {
 
 // Into a new folder named on the command line, so what the bot leaves
 // behind can be read afterwards: every room's stars and best time.
-TEST(Autoplay, HeadlessClearsEveryRoomInTurn) {
+void ClearsEveryRoomInTurn(const std::string& mode) {
   engine::Debug::SetMinimumEcho(engine::LogLevel::Error);
   RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
   engine::SetGameEntry(SparkleRoomsEntry());
   const std::filesystem::path folder = ScratchFolder("clears");
   const engine::ParseResult parsed =
-      engine::ParseOptions({"--autoplay", "--headless", "--seed", "3", "--data-dir", folder.string()});
+      engine::ParseOptions({mode, "--headless", "--seed", "3", "--data-dir", folder.string()});
   ASSERT_TRUE(parsed.error.empty()) << parsed.error;
 
   testing::internal::CaptureStdout();
@@ -101,6 +106,7 @@ TEST(Autoplay, HeadlessClearsEveryRoomInTurn) {
 
   ASSERT_TRUE(engine::Settings::Open(folder / "settings.db"));
   EXPECT_EQ(engine::Settings::GetInt("LastLevel"), 8);
+  EXPECT_EQ(engine::Settings::GetInt("TapToPlace"), mode == "--autoplay-taps" ? 1 : 0);
   for (int r = 1; r <= 8; ++r) {
     const RoomRecord record = RoomRecords::Read(r);
     EXPECT_GE(record.stars, 1) << "room " << r;
@@ -110,5 +116,11 @@ TEST(Autoplay, HeadlessClearsEveryRoomInTurn) {
   engine::Settings::Close();
   std::filesystem::remove_all(folder);
 }
+
+TEST(Autoplay, HeadlessClearsEveryRoomInTurn) { ClearsEveryRoomInTurn("--autoplay"); }
+
+// The single-pointer way: the bot switches tap to place on and lifts and
+// puts down every thing by taps (the tutorial's lessons still teach drags).
+TEST(Autoplay, WithTapsOnlyItClearsEveryRoomInTurn) { ClearsEveryRoomInTurn("--autoplay-taps"); }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/HomeScene.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/FrontEndFixture.h"
@@ -185,7 +186,7 @@ TEST_F(HomeScreen, ARunOffersTheRatePromptOnItsFirstHomeScreenOnly) {
   engine::Settings::SetInt("appStartedNumber", 5);
   Start("Splash");  // the sixth start
   ASSERT_TRUE(WaitForScene("Home", 3));
-  ASSERT_TRUE(Open("PopUpRate"));
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpRate") && !Blocked(); }, 1));
   Tap("Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks");
   ASSERT_TRUE(WaitFor([] { return !Open("PopUpRate") && !Blocked(); }, 2));
   engine::Settings::SetInt("alreadyRated", 0);
@@ -199,6 +200,38 @@ TEST_F(HomeScreen, ARunOffersTheRatePromptOnItsFirstHomeScreenOnly) {
   Wait(0.5f);
   EXPECT_FALSE(Open("PopUpRate"));
   EXPECT_EQ(engine::Settings::GetInt("appStartedNumber", -1), 9);
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// A start with the daily reward and the rate prompt both due: one at a
+// time, the reward first; the back key closes the one on top, and only then
+// does the next come up.
+TEST_F(HomeScreen, PopUpsThatOpenByThemselvesComeOneAtATimeRewardFirst) {
+  const engine::DateTime today{2026, 5, 11, 9, 30, 0};
+  engine::DateTime::SetCulture("en-US");
+  engine::DateTime::SetNowSource([today] { return today; });
+  engine::Settings::SetString("VremeQuit", today.AddDays(-1).ToCultureString());
+  engine::Settings::SetInt("appStartedNumber", 6);
+  Start("Home");
+  ASSERT_TRUE(WaitFor([] { return Open("DailyReward") && !Blocked(); }, 2));
+  Wait(1);
+  EXPECT_FALSE(Open("PopUpRate")) << "the rate prompt waits for the reward";
+  EXPECT_EQ(StackTop(), "ClosePopUpMenuEsc*DailyReward");
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Open("DailyReward"); }, 2));
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpRate") && !Blocked(); }, 2)) << "then the rate prompt";
+  EXPECT_EQ(StackTop(), "ClosePopUpMenuEsc*PopUpRate");
+  Wait(EscapeButtonManager::kLockSeconds);
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Open("PopUpRate") && !Blocked(); }, 2));
+  EXPECT_EQ(StackTop(), "ExitGame");
+  EXPECT_EQ(StackSize(), 1u);
+  engine::DateTime::SetNowSource(nullptr);
 }
 
 }  // namespace

@@ -95,6 +95,9 @@ class VideoBackend {
   }
 
   [[nodiscard]] virtual PixelSize size() const = 0;  // drawable pixels
+  // The bytes the art's textures hold now, for the memory figures; a
+  // backend that keeps no textures holds none.
+  [[nodiscard]] virtual uint64_t textureBytes() const { return 0; }
 
   static constexpr float kMaxFrameSeconds = 0.1f;  // a stall never becomes one huge game step
   static constexpr float kFixedStep = 1.0f / 60.0f;
