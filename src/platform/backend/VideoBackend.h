@@ -59,11 +59,15 @@ class VideoBackend {
   // In place of WaitFrame while nothing needs a frame: sleeps until an event
   // is queued or `seconds` have passed since the previous frame began (none:
   // until an event), but never ends that frame sooner than WaitFrame would.
-  // Returns the real seconds since the previous frame began, unclamped.
+  // Returns the real seconds since the previous frame began, unclamped. In a
+  // browser it returns at once: the page rested between frames instead.
   virtual double WaitForEvent(std::optional<double> seconds) {
     (void)seconds;
     return WaitFrame();
   }
+  // Whether art waits to be made in spare time (PrepareInBackground,
+  // PrepareAhead): a host that rests between frames keeps them coming.
+  [[nodiscard]] virtual bool hasSpareTimeWork() const { return false; }
   // What happened since the last pump: pointer and key events, focus and
   // the window going away or coming back, a new size, a request to quit.
   [[nodiscard]] virtual PlatformEvents PumpEvents() = 0;
