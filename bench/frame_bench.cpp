@@ -131,7 +131,7 @@ void FirstRoomEntryOurs(benchmark::State& state) {
   state.counters["first_list_ms"] = worstList * 1000;
   state.counters["first_draw_ms"] = worstDraw * 1000;  // art made on the way included
   // What the tour of the rooms leaves held.
-  state.counters["texture_mb_after"] = static_cast<double>(game.video.artTextureBytes()) / (1024.0 * 1024.0);
+  state.counters["texture_mb_after"] = static_cast<double>(game.video.textureBytes()) / (1024.0 * 1024.0);
   game.PacedFrames(30);  // the worker's idle moment
   state.counters["rss_mb_after"] = ResidentMb();
 }

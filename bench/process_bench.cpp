@@ -120,21 +120,23 @@ void IdlePlainSdl(benchmark::State& state) {
 }
 
 // Resident memory once the window has settled, and the peak; for the game
-// also the bytes its art textures hold, from its log line at exit.
+// also the bytes its art textures hold, from its memory report at exit.
 void MemoryRoom8Ours(benchmark::State& state) {
   for (auto _ : state) {
-    const std::filesystem::path out = Scratch() / "memory.txt";
-    bench::ChildProcess child(GameAfterTutorial({"--verbose", "--room", "8", "--seconds", "60"}), out, kQuietAudio);
+    const std::filesystem::path report = Scratch() / "memory-report.txt";
+    std::filesystem::remove(report);
+    bench::ChildProcess child(GameAfterTutorial({"--memory-report", report.string(), "--room", "8", "--seconds", "60"}),
+                              Scratch() / "memory.txt", kQuietAudio);
     bench::SleepSeconds(kSettle);
     state.counters["rss_mb"] = child.ResidentMb();
     child.Stop();
     state.counters["peak_rss_mb"] = child.Wait().peakRssMb;
     std::smatch match;
-    const std::string log = bench::ReadFile(out);
-    if (std::regex_search(log, match, std::regex("art textures hold ([0-9]+) bytes")))
+    const std::string text = bench::ReadFile(report);
+    if (std::regex_search(text, match, std::regex("^texture_bytes ([0-9]+)")))
       state.counters["texture_mb"] = std::stod(match[1]) / (1024.0 * 1024.0);
     else
-      state.SkipWithError("the game did not log its texture bytes");
+      state.SkipWithError("the game wrote no memory report");
   }
 }
 

@@ -6,8 +6,11 @@
 # suite does). A quoted include is looked for beside the including file, then
 # under src/, then (for tests) under tests/; one that is not found, or lies in
 # a layer the including one does not build on, is refused, and so is a
-# third-party header outside the layers that wrap its package. SR_STAMP is
-# touched when all is well.
+# third-party header outside the layers that wrap its package. So that no
+# include slips past these rules, a project header is named in quotes by a
+# path without "..", and src/ has no computed includes (#include NAME): the
+# compiler would resolve those through the include roots, unchecked.
+# SR_STAMP is touched when all is well.
 cmake_minimum_required(VERSION 3.22)
 
 if(NOT SR_ROOT)
@@ -70,10 +73,29 @@ foreach(_file IN LISTS _files)
   file(STRINGS ${_file} _includes REGEX "^[ \t]*#[ \t]*include")
   foreach(_line IN LISTS _includes)
     if(NOT _line MATCHES "^[ \t]*#[ \t]*include[ \t]*([<\"])([^>\"]+)[>\"]")
-      continue()  # a computed include; the compiler has the last word on it
+      if(NOT _test_file)
+        string(STRIP "${_line}" _line)
+        sr_refuse("${_rel}: computed include \"${_line}\": name the header in quotes so the layers can be checked")
+      endif()
+      continue()
     endif()
+    set(_open ${CMAKE_MATCH_1})
     set(_name ${CMAKE_MATCH_2})
-    if(CMAKE_MATCH_1 STREQUAL "<")
+    if(_name MATCHES "(^|/)\\.\\.(/|$)")
+      if(_open STREQUAL "<")
+        set(_shown "<${_name}>")
+      else()
+        set(_shown "\"${_name}\"")
+      endif()
+      sr_refuse("${_rel}: includes ${_shown}: an include names its header without \"..\"")
+      continue()
+    endif()
+    if(_open STREQUAL "<")
+      string(REGEX MATCH "^[^/]+" _head "${_name}")
+      if(IS_DIRECTORY ${SR_ROOT}/src/${_head} OR (_test_file AND IS_DIRECTORY ${SR_ROOT}/tests/${_head}))
+        sr_refuse("${_rel}: includes <${_name}>: a project header is included in quotes, so the layers can be checked")
+        continue()
+      endif()
       sr_package_of(${_name} _pkg)
       if(_pkg AND NOT _pkg IN_LIST SR_LAYER_PACKAGES_${_id})
         set(_wrappers "")

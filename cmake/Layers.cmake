@@ -10,6 +10,8 @@
 include(${CMAKE_CURRENT_LIST_DIR}/LayerTable.cmake)
 
 set(SR_LAYER_ROOTS ${CMAKE_BINARY_DIR}/layers)
+# What each layer's library links, for cmake/CheckLinks.cmake.
+set(SR_LINK_MANIFEST ${CMAKE_BINARY_DIR}/layer-links.txt)
 
 # The library target of a layer folder: platform/core -> sr_platform_core.
 function(sr_layer_target FOLDER OUT)
@@ -89,6 +91,7 @@ function(sr_add_layer FOLDER)
       VERBATIM)
     add_custom_target(${_target}_includes DEPENDS ${_stamp})
     add_dependencies(${_target} ${_target}_includes)
+    set_property(GLOBAL APPEND PROPERTY SR_LINK_MANIFEST "layer ${FOLDER} $<TARGET_FILE:${_target}>")
   else()
     # Headers only (the backend contract): checked by the test suite.
     add_library(${_target} INTERFACE)
@@ -119,4 +122,31 @@ function(sr_add_layers TABLE)
       sr_add_layer(${_layer})
     endif()
   endforeach()
+endfunction()
+
+# Links the third-party library TARGET into the layer library LAYER_TARGET,
+# privately, so no layer above can compile against it, and names its files
+# as PACKAGE's for the link check (cmake/CheckLinks.cmake).
+function(sr_wrap_package LAYER_TARGET PACKAGE TARGET)
+  target_link_libraries(${LAYER_TARGET} PRIVATE ${TARGET})
+  get_target_property(_type ${TARGET} TYPE)
+  if(_type STREQUAL "INTERFACE_LIBRARY")
+    # pkg-config's targets name the libraries' files; header-only ones none.
+    get_target_property(_files ${TARGET} INTERFACE_LINK_LIBRARIES)
+    list(FILTER _files INCLUDE REGEX "^/")
+  else()
+    set(_files $<TARGET_FILE:${TARGET}>)
+  endif()
+  if(_files)
+    list(JOIN _files " " _files)
+    set_property(GLOBAL APPEND PROPERTY SR_LINK_MANIFEST "package ${PACKAGE} ${_files}")
+  endif()
+endfunction()
+
+# The libraries the link check reads: every layer library and every wrapped
+# third-party library, one line each.
+function(sr_write_link_manifest FILE)
+  get_property(_lines GLOBAL PROPERTY SR_LINK_MANIFEST)
+  list(JOIN _lines "\n" _text)
+  file(GENERATE OUTPUT ${FILE} CONTENT "${_text}\n")
 endfunction()

@@ -6,10 +6,10 @@ cd "$(dirname "$0")/.."
 
 packages=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
   libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool fonts-comfortaa openssl
+  xvfb xauth xdotool imagemagick fonts-comfortaa openssl
 )
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 # SR_EXTRA_PACKAGES: what one build folder alone needs (the fuzz build's clang).

@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test.
-#   scripts/test.sh [--sanitize | --fuzz] [ctest arguments...]
+#   scripts/test.sh [--sanitize | --fuzz | --package] [ctest arguments...]
 # --sanitize builds into build-sanitize with AddressSanitizer and
 # UndefinedBehaviorSanitizer and runs the whole suite there; leaks inside
 # system libraries are suppressed by tests/sanitizer/lsan.supp, a leak in our
 # own code fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# --package builds the Debian package (scripts/package.sh), installs it, plays
+# the installed game, removes it and checks nothing is left behind.
+if [ "${1:-}" = "--package" ]; then
+  scripts/package.sh
+  exec tests/package/install_test.sh build-package/sparkle-rooms_*.deb
+fi
 
 # --fuzz runs every fuzz target for a few seconds (scripts/fuzz.sh).
 if [ "${1:-}" = "--fuzz" ]; then

@@ -46,6 +46,10 @@ import { fileURLToPath } from 'node:url';
 const SIZE = 32;
 const SOURCE_KEYS = ['icon', 'svg', 'art'];
 const MAX_NESTING = 32;  // entries inside entries, through overlays and "art"
+// Counts checked before any entry is painted (the manifest has about 260
+// names, and no entry more than two overlays).
+const MAX_NAMES = 1024;
+const MAX_OVERLAYS = 8;
 const MAX_NUMBER = 1e6;  // largest rotation, scale or offset
 const KNOWN_KEYS = new Set([...SOURCE_KEYS, 'tint', 'tintOnly', 'tintAmount', 'overlay', 'rotate', 'flipX', 'flipY',
   'scale', 'scaleX', 'scaleY', 'offset']);
@@ -298,7 +302,9 @@ class Painter {
     else if ('svg' in entry) source = isolateIds(svgFileMarkup(path.resolve(this.baseDir, entry.svg)));
     else source = this.named(entry.art);
     if ('tint' in entry) source = applyTint(source, entry.tint, entry.tintOnly, entry.tintAmount ?? 1);
-    const overlays = overlayList(entry).map((o, i) => this.entry(o, `${where} overlay ${i + 1}`));
+    const list = overlayList(entry);
+    if (list.length > MAX_OVERLAYS) throw new ArtError(`${where}: ${list.length} overlays, more than ${MAX_OVERLAYS}`);
+    const overlays = list.map((o, i) => this.entry(o, `${where} overlay ${i + 1}`));
     return group(entryTransform(entry), source + overlays.join(''));
   }
 }
@@ -339,6 +345,8 @@ export function paintManifest(manifestText, set, baseDir, where = 'the art manif
   if (typeof manifest !== 'object' || manifest === null || Array.isArray(manifest)) {
     throw new ArtError(`${where} must hold one object from art name to entry`);
   }
+  const count = Object.keys(manifest).length;
+  if (count > MAX_NAMES) throw new ArtError(`${where} has ${count} names, more than ${MAX_NAMES}`);
   const painter = new Painter(manifest, set, baseDir);
   const problems = [];
   const pictures = new Map();

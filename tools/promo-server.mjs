@@ -8,13 +8,15 @@
 //   http://127.0.0.1:PORT/<mode>/cross-promo.json    the same file in a fault mode
 //
 // so `sparkle-rooms --promo-url http://127.0.0.1:PORT/fewer` plays a mode.
-// The https twin on PORT+1 (a fresh self-signed certificate, which a client
-// must refuse) serves the same paths. Pictures are drawn here as PNGs;
+// The https twins on PORT+1 and PORT+2 serve the same paths, each with a
+// fresh self-signed certificate a client must refuse: PORT+1's names another
+// host (localhost), PORT+2's names this one, so only its trust is wanting. Pictures are drawn here as PNGs;
 // files in --dir D replace the built-in answers of the same path.
 //
 // Usage: node tools/promo-server.mjs [--port P] [--dir D] [--mode M] [--host H]
 //   --port 0 picks free ports; the first line on stdout is always
-//   "promo-server: http://HOST:P https://HOST:P2" (P2 is "none" without openssl).
+//   "promo-server: http://HOST:P https://HOST:P2 https://HOST:P3" (P2 and P3
+//   are "none" without openssl).
 // Every answer allows any origin to read it (CORS), for the browser build.
 // Node's own modules only.
 import { execFileSync } from 'node:child_process';
@@ -45,6 +47,12 @@ const MODES = {
   'big-picture': 'the pictures are 3000 x 100 pixels (over the 2048 limit)',
   'no-pictures': 'the descriptors are normal, every picture answers 404',
   empty: 'more-apps version 3 with an empty list',
+  'jpeg-scan-bomb': 'more-apps version 5; the pictures are 4 MB progressive JPEGs of 320,000 empty refinement scans',
+  undecodable: 'more-apps version 5; the pictures pass a header check but do not decode (cut short, junk, chunks past the end)',
+  many: 'more-apps version 4 listing 87,000 empty entries (inside the 256 KiB cap)',
+  'http09': 'every path answers a body without any status line (HTTP/0.9)',
+  'status-000': 'every path answers the status 000',
+  'huge-header': 'every path answers a 1 MB header line',
 };
 
 function parseArgs(argv) {
@@ -109,6 +117,98 @@ function png(width, height, paint) {
   return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr),
                         chunk('IDAT', zlib.deflateSync(rows)), chunk('IEND', Buffer.alloc(0))]);
 }
+// The first bytes of a PNG: signature and IHDR of an RGBA picture of that size.
+function pngHead(width, height) {
+  const ihdr = Buffer.alloc(13);
+  ihdr.writeUInt32BE(width, 0);
+  ihdr.writeUInt32BE(height, 4);
+  ihdr.set([8, 6, 0, 0, 0], 8);
+  return Buffer.concat([Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]), chunk('IHDR', ihdr)]);
+}
+
+// Bits into entropy-coded JPEG bytes: 0xFF is stuffed, the end padded with ones.
+class JpegBits {
+  constructor() { this.bytes = []; this.value = 0; this.count = 0; }
+  put(bits, length) {
+    for (let i = length - 1; i >= 0; --i) {
+      this.value = (this.value << 1) | ((bits >> i) & 1);
+      if (++this.count === 8) this.flushByte();
+    }
+  }
+  flushByte() {
+    this.bytes.push(this.value);
+    if (this.value === 0xff) this.bytes.push(0);
+    this.value = 0;
+    this.count = 0;
+  }
+  end() {
+    while (this.count !== 0) this.put(1, 1);
+    return Buffer.from(this.bytes);
+  }
+}
+const segment = (marker, body) => Buffer.concat([Buffer.from([0xff, marker, (body.length + 2) >> 8, (body.length + 2) & 0xff]), body]);
+// One component, spectral band ss..se, successive approximation ah/al.
+const scanHeader = (ss, se, ah, al) => segment(0xda, Buffer.from([1, 1, 0x00, ss, se, (ah << 4) | al]));
+// A run of blocks with nothing in a band, as EOBn codes (code n is n in 4 bits).
+function endOfBandRun(bits, blocks) {
+  while (blocks > 0) {
+    const run = Math.min(blocks, 32767);
+    const r = Math.floor(Math.log2(run));
+    bits.put(r, 4);
+    if (r > 0) bits.put(run - (1 << r), r);
+    blocks -= run;
+  }
+}
+// A grey progressive JPEG of width x height (one component): a DC scan, an
+// AC scan, then `refinements` refinement scans that each walk every block
+// and change nothing. Valid for a decoder, which must work every scan.
+function progressiveJpeg(width, height, refinements = 0) {
+  const blocks = Math.ceil(width / 8) * Math.ceil(height / 8);
+  const dcTable = Buffer.concat([Buffer.from([0x00, 1]), Buffer.alloc(15), Buffer.from([0])]);  // category 0, code "0"
+  const acCounts = Buffer.alloc(16);
+  acCounts[3] = 15;  // EOB0 .. EOB14, four bits each
+  const acTable = Buffer.concat([Buffer.from([0x10]), acCounts, Buffer.from(Array.from({ length: 15 }, (_, n) => n << 4))]);
+  const dc = new JpegBits();
+  for (let i = 0; i < blocks; ++i) dc.put(0, 1);
+  const ac = new JpegBits();
+  endOfBandRun(ac, blocks);
+  const acData = ac.end();
+  const refinement = Buffer.concat([scanHeader(1, 63, 1, 0), acData]);
+  const parts = [Buffer.from([0xff, 0xd8]), segment(0xdb, Buffer.concat([Buffer.from([0]), Buffer.alloc(64, 1)])),
+                 segment(0xc2, Buffer.from([8, height >> 8, height & 0xff, width >> 8, width & 0xff, 1, 1, 0x11, 0])),
+                 segment(0xc4, dcTable), segment(0xc4, acTable),
+                 scanHeader(0, 0, 0, 0), dc.end(), scanHeader(1, 63, 0, 1), acData];
+  for (let i = 0; i < refinements; ++i) parts.push(refinement);
+  parts.push(Buffer.from([0xff, 0xd9]));
+  return Buffer.concat(parts);
+}
+// About 4 MB, under the game's 4 MiB picture cap.
+const jpegScanBomb = () => progressiveJpeg(1024, 1024, 320000);
+
+// Bytes that look random but are the same on every run.
+function junk(length, seed = 7) {
+  const bytes = Buffer.alloc(length);
+  for (let i = 0; i < length; ++i) {
+    seed = (seed * 1103515245 + 12345) >>> 0;
+    bytes[i] = seed >>> 24;
+  }
+  return bytes;
+}
+// Pictures whose headers read well and that still do not decode, one kind per icon.
+function undecodablePicture(name) {
+  const good = iconPicture(0);
+  const jpeg = progressiveJpeg(256, 256);
+  const kinds = [
+    () => good.subarray(0, good.length >> 1),                                   // a PNG cut short
+    () => Buffer.concat([pngHead(128, 128), junk(4000)]),                        // a PNG header, then junk
+    () => Buffer.concat([pngHead(128, 128), Buffer.from([0, 0x0f, 0x42, 0x40]), Buffer.from('IDAT'), junk(100)]),  // a chunk longer than the file
+    () => jpeg.subarray(0, jpeg.length >> 1),                                    // a JPEG cut short
+    () => Buffer.concat([jpeg.subarray(0, jpeg.indexOf(Buffer.from([0xff, 0xda])) + 10), junk(4000, 11)]),  // a JPEG header, then junk
+  ];
+  const index = name === 'promo.png' ? 4 : Number(/icon-(\d+)\.png/.exec(name)?.[1] ?? 0);
+  return kinds[index % kinds.length]();
+}
+
 const mix = (a, b, t) => a.map((v, i) => Math.round(v + (b[i] - v) * t));
 
 // The promoted app's banner: a sunset over soft hills with a round sun.
@@ -137,10 +237,14 @@ function iconPicture(index, size = 128) {
 }
 
 const pictures = new Map();
+let scanBomb = null;  // one for every name: it takes a moment to make
 function picture(name, mode) {
-  const key = `${mode === 'big-picture' ? 'big:' : ''}${name}`;
+  const special = ['big-picture', 'jpeg-scan-bomb', 'undecodable'].includes(mode);
+  const key = `${special ? `${mode}:` : ''}${name}`;
   if (!pictures.has(key)) {
     if (mode === 'big-picture') pictures.set(key, png(3000, 100, () => [200, 60, 60, 255]));
+    else if (mode === 'jpeg-scan-bomb') pictures.set(key, scanBomb ??= jpegScanBomb());
+    else if (mode === 'undecodable') pictures.set(key, undecodablePicture(name));
     else if (name === 'promo.png') pictures.set(key, promoPicture());
     else pictures.set(key, iconPicture(Number(/icon-(\d+)\.png/.exec(name)?.[1] ?? 0)));
   }
@@ -171,7 +275,9 @@ function crossPromo(base, mode) {
 }
 
 function moreApps(base, mode) {
-  const [version, count] = { fewer: [2, 3], empty: [3, 0] }[mode] ?? [1, 5];
+  if (mode === 'many') return `{"Version": 4, "AppsList-Android": [${Array(87000).fill('{}').join(',')}]}`;
+  // The picture faults come with a newer list, so a client fetches every icon again.
+  const [version, count] = { fewer: [2, 3], empty: [3, 0], 'jpeg-scan-bomb': [5, 5], undecodable: [5, 5] }[mode] ?? [1, 5];
   const list = APPS.slice(0, count).map(([title, id], i) => ({
     AppTitle: mode === 'same' ? `${title} (again)` : title, IconUrl: `${base}/pictures/icon-${i}.png`, Id: id,
   }));
@@ -239,6 +345,11 @@ function handle(req, res, args, scheme) {
       return;
     }
     case 'silent': return;  // the client's own limits must end it
+    // Answers no HTTP server would give, written to the socket as they stand.
+    case 'http09': return res.socket.end('{"Version": 9}\n');
+    case 'status-000': return res.socket.end('HTTP/1.1 000 Nothing\r\nContent-Length: 2\r\n\r\n{}');
+    case 'huge-header':
+      return res.socket.end(`HTTP/1.1 200 OK\r\nX-Filler: ${'a'.repeat(1024 * 1024)}\r\nContent-Length: 2\r\n\r\n{}`);
     default: break;
   }
   if (file === 'cross-promo.json' || file === 'more-apps.json') {
@@ -253,10 +364,14 @@ function handle(req, res, args, scheme) {
   return sendBody(res, 404, 'text/plain', Buffer.from('not found\n'));
 }
 
-function selfSignedCertificate() {
+// A self-signed certificate for `name` (a host name, or an address, which
+// certificates hold as an IP entry).
+function selfSignedCertificate(name) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'promo-server-'));
+  const entry = /^[0-9.]+$|:/.test(name) ? `IP:${name}` : `DNS:${name}`;
   try {
-    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj', '/CN=localhost',
+    execFileSync('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2', '-subj', `/CN=${name}`,
+                             '-addext', `subjectAltName=${entry}`,
                              '-keyout', path.join(dir, 'key.pem'), '-out', path.join(dir, 'cert.pem')], { stdio: 'ignore' });
     return { key: fs.readFileSync(path.join(dir, 'key.pem')), cert: fs.readFileSync(path.join(dir, 'cert.pem')) };
   } catch {
@@ -276,12 +391,18 @@ function listen(server, port, host) {
 const args = parseArgs(process.argv.slice(2));
 const plain = http.createServer((req, res) => handle(req, res, args, 'http'));
 const httpPort = await listen(plain, args.port, args.host);
-const certificate = selfSignedCertificate();
-let httpsPort = 'none';
-if (certificate) {
+// The twin for another host first, then the one for this host.
+const httpsPorts = [];
+for (const [offset, name] of [[1, 'localhost'], [2, args.host]]) {
+  const certificate = selfSignedCertificate(name);
+  if (!certificate) {
+    httpsPorts.push('none');
+    continue;
+  }
   const secure = https.createServer(certificate, (req, res) => handle(req, res, args, 'https'));
-  httpsPort = await listen(secure, args.port === 0 ? 0 : httpPort + 1, args.host);
+  httpsPorts.push(await listen(secure, args.port === 0 ? 0 : httpPort + offset, args.host));
 }
-console.log(`promo-server: http://${args.host}:${httpPort} https://${args.host}:${httpsPort}`);
-if (!certificate) console.log('promo-server: no openssl, so no https twin');
+console.log(`promo-server: http://${args.host}:${httpPort} ` +
+            httpsPorts.map((port) => `https://${args.host}:${port}`).join(' '));
+if (httpsPorts.includes('none')) console.log('promo-server: no openssl, so no https twins');
 for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exit(0));

@@ -11,12 +11,15 @@
 #include "app/Gallery.h"
 #include "app/GameEntry.h"
 #include "app/MainLoopHost.h"
+#include "app/MemoryReport.h"
+#include "app/SoundRender.h"
 #include "app/StartupTrace.h"
 #include "platform/audio/Mixer.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/backend/null/NullAudioDevice.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/backend/sdl/SdlAudioDevice.h"
+#include "platform/backend/sdl/SdlPictureDecoder.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
 #include "platform/core/Log.h"
@@ -26,6 +29,7 @@
 #include "platform/input/EventSystem.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/PictureDecoding.h"
 #include "platform/render/Texture.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
@@ -74,6 +78,12 @@ std::filesystem::path FreshDataFolder() {
   return pattern;
 }
 
+bool IsNewOrEmptyFolder(const std::filesystem::path& folder) {
+  std::error_code ec;
+  if (!std::filesystem::exists(folder, ec)) return !ec;
+  return std::filesystem::is_directory(folder, ec) && std::filesystem::is_empty(folder, ec) && !ec;
+}
+
 // One game from an open video backend to its exit code, one frame per call.
 class GameRun {
  public:
@@ -100,6 +110,7 @@ class GameRun {
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
+    InstallSdlPictureDecoder();  // downloaded pictures are decoded in full before they are cached, headless too
     // The first scene draws at once, making the little it shows; the rest of
     // the art follows in the spare time of the frames after it.
     if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
@@ -136,6 +147,7 @@ class GameRun {
     world_->SendApplicationQuit();
     WebDownloads::CancelAll();
     Textures::SetDecoder({});
+    PictureDecoding::SetDecoder({});
     loop_.reset();
     world_.reset();
     audio_->Close();
@@ -179,8 +191,9 @@ struct StartedRun {
   std::unique_ptr<GameRun> game;
 
   int Finish() {
-    const int code = game->Finish();
+    int code = game->Finish();
     game.reset();
+    if (!options.memoryReport.empty() && !WriteMemoryReport(options.memoryReport, *video) && code == 0) code = 1;
     video->Close();
     Settings::Close();
     Debug::CloseFile();
@@ -204,12 +217,20 @@ int RunApplication(const Options& options) {
     std::printf("sparkle-rooms %s\n", SR_VERSION);
     return 0;
   }
+  if (!options.renderSounds.empty()) return RenderSounds(options.renderSounds);
   // The terminal is the player's: the whole log goes to the log file, and
   // only what may need their attention is echoed unless they ask for more.
   Debug::SetMinimumEcho(options.verbose ? LogLevel::Info : LogLevel::Warning);
   // A folder the player named that cannot hold their progress is refused
   // before anything starts: playing on would silently save nothing.
   if (!options.dataDir.empty()) {
+    // The bot plays as a first run does; a folder that already holds a
+    // player's progress would be neither that nor safe to play over.
+    if (options.autoplay && !IsNewOrEmptyFolder(options.dataDir)) {
+      std::fprintf(stderr, "sparkle-rooms: --autoplay --data-dir needs a new or empty folder; %s is not\n",
+                   options.dataDir.c_str());
+      return 2;
+    }
     if (const std::string problem = DataFolder::Use(options.dataDir); !problem.empty()) {
       std::fprintf(stderr, "sparkle-rooms: --data-dir cannot be used: %s\n", problem.c_str());
       return 2;
@@ -252,7 +273,7 @@ int RunApplication(const Options& options) {
 
   // Only the default folder may fall back: without it (a warning) the game
   // still runs, on defaults it never saves.
-  const bool wantsFresh = options.autoplay || (options.monkey && options.dataDir.empty());
+  const bool wantsFresh = (options.autoplay || options.monkey) && options.dataDir.empty();
   run->fresh = wantsFresh ? FreshDataFolder() : std::filesystem::path();
   const std::filesystem::path& fresh = run->fresh;
   bool usable = true;

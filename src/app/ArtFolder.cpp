@@ -6,7 +6,8 @@ namespace engine {
 
 std::vector<std::filesystem::path> ArtFolderCandidates(const std::filesystem::path& programFolder) {
   return {programFolder / "art", programFolder / ".." / "art",
-          programFolder / ".." / "share" / "sparkle-rooms" / "art"};
+          programFolder / ".." / "share" / "sparkle-rooms" / "art",
+          programFolder / ".." / "share" / "games" / "sparkle-rooms" / "art"};
 }
 
 std::filesystem::path FindArtFolder() {

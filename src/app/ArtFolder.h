@@ -1,6 +1,7 @@
 // ArtFolder: where the pictures are. The build writes them to <build>/art
 // and the program sits in <build>/src, so the folder is looked for next to
-// the program, one level up, and in an installed share/ folder. Linux
+// the program, one level up, and in an installed share/ or share/games/
+// folder (/usr/games/sparkle-rooms reads /usr/share/games/sparkle-rooms). Linux
 // finds the program through /proc/self/exe; elsewhere only the current
 // folder's "art" is tried.
 #pragma once

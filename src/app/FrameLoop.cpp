@@ -84,14 +84,13 @@ std::optional<LoopEnd> FrameLoop::Frame() {
   const float step = wasAway ? std::min(seconds, VideoBackend::kFixedStep) : seconds;
   world_.Step(step);
   audio_.Advance(step);
-  const DrawList list = RenderSystem::BuildDrawList(world_);
   if (!settings_.screenshot.empty() && Time::unscaledTime() >= settings_.screenshotAt) {
-    const std::optional<CapturedImage> image = video_.Capture(list, 0, 0);
+    const std::optional<CapturedImage> image = video_.Capture(RenderSystem::BuildDrawList(world_), 0, 0);
     if (!image || !video_.SavePng(*image, settings_.screenshot)) return LoopEnd::ScreenshotFailed;
     Debug::Log("App: wrote the screenshot " + settings_.screenshot.string());
     return LoopEnd::ScreenshotWritten;
   }
-  video_.Present(list);
+  if (video_.DrawsFrames()) video_.Present(RenderSystem::BuildDrawList(world_));
   if (QuitRequest::Pending()) return LoopEnd::Quit;
   if (settings_.stopAt && Time::unscaledTime() >= *settings_.stopAt) return LoopEnd::TimeUp;
   return std::nullopt;

@@ -2,9 +2,10 @@
 // the backends differ. Each frame: the video backend waits for the frame and
 // gives its duration (real and clamped, or a fixed 1/60 s), what its pump
 // brought is handed on to the engine, the world steps, the audio device
-// advances by the same time, and the scene's draw list is presented. While
-// the window is away (hidden, minimised) the world does not step: the game
-// is paused as a phone's system pauses an app, and its clock stands still.
+// advances by the same time, and the scene's draw list is built and
+// presented (for a backend that draws anything). While the window is away
+// (hidden, minimised) the world does not step: the game is paused as a
+// phone's system pauses an app, and its clock stands still.
 // The loop ends when the window is closed, at the stop time, or once the
 // screenshot is written. Times are on the run's unscaled clock, so a game
 // paused through the time scale still stops at its mark. A frame is one call

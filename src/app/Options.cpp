@@ -103,13 +103,27 @@ const std::map<std::string, Flag>& Flags() {
          o.gallery = v;
          return std::string();
        }}},
+      {"--memory-report", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--memory-report needs a file name");
+         o.memoryReport = v;
+         return std::string();
+       }}},
       {"--ads", {true, [](Options& o, const std::string& v) {
          const std::optional<ads::TestAdMode> mode = ads::ParseTestAdMode(v);
          if (!mode) return "--ads needs fill, nofill, slow or skip, not '" + v + "'";
          o.ads = *mode;
          return std::string();
        }}},
+      {"--render-sounds", {true, [](Options& o, const std::string& v) {
+         if (v.empty()) return std::string("--render-sounds needs a folder");
+         o.renderSounds = v;
+         return std::string();
+       }}},
       {"--autoplay", {false, [](Options& o, const std::string&) { o.autoplay = true; return std::string(); }}},
+      {"--autoplay-taps", {false, [](Options& o, const std::string&) {
+         o.autoplay = o.autoplayTaps = true;
+         return std::string();
+       }}},
       {"--promo-url", {true, [](Options& o, const std::string& v) {
          if (v.rfind("http://", 0) != 0 && v.rfind("https://", 0) != 0)
            return "--promo-url needs an http:// or https:// address, not '" + v + "'";
@@ -143,11 +157,16 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
       {"--screenshot", "--headless"}, {"--gallery", "--headless"}, {"--fullscreen", "--headless"},
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
       {"--gallery", "--screenshot"},
-      {"--autoplay", "--room"},       {"--autoplay", "--data-dir"}, {"--autoplay", "--screenshot"},
+      {"--autoplay", "--room"},       {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
       {"--autoplay", "--promo-url"},
+      {"--autoplay-taps", "--autoplay"}, {"--autoplay-taps", "--room"}, {"--autoplay-taps", "--screenshot"},
+      {"--autoplay-taps", "--gallery"},  {"--autoplay-taps", "--scene"}, {"--autoplay-taps", "--promo-url"},
+      {"--monkey", "--autoplay-taps"},
       {"--monkey", "--autoplay"},     {"--monkey", "--room"},       {"--monkey", "--scene"},
       {"--monkey", "--screenshot"},   {"--monkey", "--gallery"},    {"--monkey", "--seed"},
+      {"--render-sounds", "--autoplay"}, {"--render-sounds", "--monkey"}, {"--render-sounds", "--gallery"},
+      {"--render-sounds", "--screenshot"},
   };
   return conflicts;
 }
@@ -225,12 +244,20 @@ std::string UsageText() {
          "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
          "                     tools-ui.png) and exit\n"
          "  --art-dir DIR      read the pictures from DIR (default: the art folder of the build)\n"
+         "  --memory-report FILE  at exit, write the bytes the art textures held into FILE\n"
+         "                     (one line, \"texture_bytes N\"; for the memory benchmark)\n"
+         "  --render-sounds DIR  write every sound effect and both pieces of music into DIR as\n"
+         "                     48 kHz WAV files named after them, print each one's length, loudness\n"
+         "                     and true peak, and exit\n"
          "  --ads MODE         how the local test adverts behave: fill (default), nofill, slow or skip\n"
          "  --promo-url BASE   download the promotion from BASE/cross-promo.json and\n"
          "                     BASE/more-apps.json for this run (see tools/promo-server.mjs)\n"
-         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder; with\n"
+         "  --autoplay         watch the bot clear rooms 1 to 8 from a fresh data folder (or in\n"
+         "                     --data-dir DIR when DIR is new or empty, and left there); with\n"
          "                     --headless as fast as possible. Prints one line per room and exits\n"
          "                     0 only when every room was cleared\n"
+         "  --autoplay-taps    as --autoplay, with the bot moving things by tap to place (a tap\n"
+         "                     lifts a thing, the next puts it down) instead of dragging\n"
          "  --monkey SEED N    fire N seeded random inputs into the game from the intro on (a fresh\n"
          "                     data folder unless --data-dir names one), checking it every frame;\n"
          "                     exits 1 with the seed, the event and the events so far on a fault\n"

@@ -26,9 +26,12 @@ struct Options {
   int width = 1280, height = 720; // window size in points (--size WxH)
   std::filesystem::path screenshot;  // write the frame at the --seconds mark as PNG and exit
   std::filesystem::path gallery;     // write the art contact sheets into this folder and exit
+  std::filesystem::path memoryReport;  // at exit, write what the art textures held into this file
+  std::filesystem::path renderSounds;  // write every sound as a WAV file into this folder, print their table, exit
   std::filesystem::path artDir;      // empty: the art folder found next to the program
   ads::TestAdMode ads = ads::TestAdMode::Fill;  // how the local test ad network behaves (--ads)
-  bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh data folder
+  bool autoplay = false;             // the bot plays rooms 1 to 8 from a fresh (or a new, empty named) data folder
+  bool autoplayTaps = false;         // --autoplay-taps: the bot moves things by tap to place (implies autoplay)
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
   struct MonkeyRun {

@@ -12,6 +12,7 @@ engine::GameEntry SparkleRoomsEntry() {
     PromoAddresses::SetRunBase(options.promoUrl);
     FpsOverlay::Create(options.fps);
     if (options.monkey) Monkey::Create(options.monkey->seed, options.monkey->events);
-    GameSetup::Start(options.room ? "Room" : options.scene, options.room.value_or(1), options.autoplay);
+    GameSetup::Start(options.room ? "Room" : options.scene, options.room.value_or(1), options.autoplay,
+                     options.autoplayTaps);
   };
 }

@@ -12,6 +12,7 @@
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "state/CoinPurse.h"
 
 using engine::GameObject;
 using engine::Settings;
@@ -116,7 +117,11 @@ void DailyRewards::Awake() {
 // scene starts; the pop-up waits for that, one frame.
 engine::Routine DailyRewards::ShowWhenSceneIsUp(bool dayOne) {
   co_await engine::NextFrame{};
-  Show(dayOne);
+  // The other pop-ups that open by themselves wait until this one has closed.
+  if (MenuManager* menus = SceneMenuManager())
+    menus->OfferPopUp(dailyReward, SelfOpening::dailyReward, [this, dayOne] { Show(dayOne); });
+  else
+    Show(dayOne);
 }
 
 void DailyRewards::Show(bool dayOne) {
@@ -160,10 +165,20 @@ void DailyRewards::TakeReward() {
   if (rewardCompleted) return;
   if (LevelReward != DailyRewardCalendar::kLastDay)
     StartCoroutine("moneyCounter", moneyCounter(DailyRewardAmount[static_cast<size_t>(LevelReward)]));
-  rewardCompleted = true;
+  CreditReward();
 }
 
-void DailyRewards::TakeSixthReward() { rewardCompleted = true; }
+void DailyRewards::TakeSixthReward() {
+  if (!rewardCompleted) CreditReward();
+}
+
+// The coins reach the balance, saved, the moment the reward is taken: the
+// count on screen only shows them arriving.
+void DailyRewards::CreditReward() {
+  rewardCompleted = true;
+  if (LevelReward >= 1 && LevelReward <= DailyRewardCalendar::kLastDay)
+    CoinPurse::Add(DailyRewardAmount[static_cast<size_t>(LevelReward)]);
+}
 
 void DailyRewards::HideAfterSixtDay() { Depart(); }
 

@@ -4,7 +4,8 @@
 // raises the reward day "LevelReward" and shows the pop-up with that day
 // marked; Collect counts the day's coins up on screen, stores the time and
 // sends the pop-up off. "VremeQuit" is also written when the app goes to the
-// background or quits. The coins are only shown, never kept.
+// background or quits. Taking the reward adds its coins (day 6 too, which
+// runs no count) to the balance, CoinPurse, saved at once.
 //
 // The pop-up opens and closes through the scene's MenuManager on "Canvas"
 // (so the back key and activeMenu know it), one frame after the scene
@@ -64,6 +65,7 @@ class DailyRewards : public engine::Behaviour {
   engine::Routine ShowWhenSceneIsUp(bool dayOne);
   void Show(bool dayOne);
   void Depart();
+  void CreditReward();  // marks the reward taken and adds its coins to the balance
   [[nodiscard]] engine::GameObject* Under(const std::string& path) const;  // below the pop-up; logs when missing
   static void StoreQuitTime();
 

@@ -1,5 +1,6 @@
 #include "frontend/MapScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "frontend/MenuManager.h"
@@ -10,10 +11,17 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "state/ClockText.h"
 #include "state/GameData.h"
+#include "state/PlayPreferences.h"
+#include "state/RoomRecords.h"
 #include "state/RoomChoice.h"
 
 namespace {
+
+constexpr engine::Color kStarOn = engine::Color::White();  // the star art as drawn
+constexpr engine::Color kStarOff{0.25f, 0.2f, 0.3f, 0.6f};  // a dark outline of the one still to earn
 
 void PlayClick() {
   if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
@@ -38,6 +46,7 @@ void MapScene::Start() {
   if (!BlockAll) engine::Debug::LogWarning("MapScene: no input blocker \"Canvas/BlockAll\"");
   SetBlocking(false);
   if (BtnSoundIcon) BtnSoundIcon->sprite = SoundManager::soundOn == 0 ? SoundOff : SoundOn;
+  if (PlayPreferences::KeepUnlockedRooms()) GameData::LastLevel = std::max(GameData::LastLevel, GameData::StoredLastLevel());
   for (int room = 1; room <= kRooms; ++room) {
     engine::GameObject* object = engine::GameObject::Find("ButtonPlayRoom" + std::to_string(room));
     auto* button = object ? object->GetComponent<engine::Button>() : nullptr;
@@ -48,7 +57,20 @@ void MapScene::Start() {
     const bool open = room <= GameData::LastLevel;
     button->interactable = open;
     if (engine::Transform* lock = object->transform()->Find("Locked")) lock->gameObject()->SetActive(!open);
+    ShowRecord(*object->transform(), RoomRecords::Read(room));
   }
+}
+
+// A cleared room shows its best stars and best time; one never cleared shows neither.
+void MapScene::ShowRecord(engine::Transform& card, const RoomRecord& record) {
+  engine::Transform* row = card.Find("Record");
+  if (!row) return;
+  row->gameObject()->SetActive(record.stars > 0);
+  for (int star = 1; star <= RoomRecords::kMaxStars; ++star)
+    if (engine::Transform* t = row->Find("Star" + std::to_string(star)))
+      if (auto* image = t->gameObject()->GetComponent<engine::Image>()) image->color = star <= record.stars ? kStarOn : kStarOff;
+  if (engine::Transform* t = row->Find("Time"))
+    if (auto* text = t->gameObject()->GetComponent<engine::Text>()) text->text = ClockText(record.bestSeconds);
 }
 
 void MapScene::LateUpdate() {
@@ -106,7 +128,7 @@ void MapScene::btnBackNo() {
 
 void MapScene::btnBackYes() {
   PlayClick();
-  GameData::LastLevel = 1;
+  if (!PlayPreferences::KeepUnlockedRooms()) GameData::LastLevel = 1;
   leaving_ = true;
   SetBlocking(true);
   Close(PopUpAreYouSure);

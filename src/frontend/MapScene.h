@@ -5,8 +5,10 @@
 // all input blocked; the back button (and the back key) asks whether to
 // leave for the home screen (PopUpAreYouSure). After Yes, input stays
 // blocked until "Home" loads, also once the question's close animation has
-// let it through again.
-// Depends on MenuManager, SoundManager, GameData, RoomChoice and
+// let it through again. With "Keep unlocked rooms" on, every room up to the
+// stored highest one is open and Yes locks none again. A cleared room's card
+// shows its best stars and time (the card's "Record" row).
+// Depends on MenuManager, SoundManager, GameData, PlayPreferences, RoomRecords, RoomChoice and
 // the engine core and UI. Main thread only.
 #pragma once
 #include "platform/core/Behaviour.h"
@@ -16,8 +18,10 @@ namespace engine {
 class CanvasGroup;
 class GameObject;
 class Image;
+class Transform;
 }  // namespace engine
 class MenuManager;
+struct RoomRecord;
 
 class MapScene : public engine::Behaviour {
  public:
@@ -49,6 +53,7 @@ class MapScene : public engine::Behaviour {
  private:
   engine::Routine PlayRoom();
   engine::Routine Back();
+  static void ShowRecord(engine::Transform& card, const RoomRecord& record);
   void SetBlocking(bool block);
   void Show(engine::GameObject* popUp);
   void Close(engine::GameObject* popUp);

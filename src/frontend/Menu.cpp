@@ -24,7 +24,6 @@ void Menu::Awake() {
     rect->SetOffsetMax({0, 0});
   }
   _animtor = gameObject()->GetComponent<engine::Animator>();
-  if (!_animtor) engine::Debug::LogWarning("Menu " + gameObject()->name + ": no animator; it opens and closes at once");
 }
 
 void Menu::Start() { BlockAll = FindBlocker("Canvas/BlockAll"); }
@@ -33,6 +32,9 @@ void Menu::OpenMenu() {
   SetBlocking(true);
   if (!_animtor) _animtor = gameObject()->GetComponent<engine::Animator>();  // asked before it woke
   if (!_animtor) {
+    if (!opensAtOnce && !warnedNoAnimator_)
+      engine::Debug::LogWarning("Menu " + gameObject()->name + ": no animator; it opens and closes at once");
+    warnedNoAnimator_ = true;
     MenuOpened();
     return;
   }

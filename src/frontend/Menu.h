@@ -3,7 +3,8 @@
 // animations end in MenuOpened / MenuClosed (animation events), which let
 // input through again, and MenuClosed switches the panel off. Made with
 // PopUpAnimation::Attach, a panel has the animator this needs. A panel
-// without one opens and closes at once instead of leaving input blocked.
+// without one opens and closes at once instead of leaving input blocked;
+// that is logged as a warning unless the panel was built so (opensAtOnce).
 //
 // The blocker is the UI group "Canvas/BlockAll" (or, failing that, any
 // object named "BlockAll"). Depends on engine animation and UI.
@@ -18,6 +19,7 @@ class Menu : public engine::Behaviour {
  public:
   engine::Animator* _animtor = nullptr;     // the panel's own, taken when it wakes
   engine::CanvasGroup* BlockAll = nullptr;  // looked up when the panel starts
+  bool opensAtOnce = false;                 // built without an animator on purpose
 
   Menu();
   void Awake() override;  // covers the parent exactly, takes the animator
@@ -32,4 +34,6 @@ class Menu : public engine::Behaviour {
 
  private:
   void SetBlocking(bool block);
+
+  bool warnedNoAnimator_ = false;  // once per panel is enough
 };

@@ -81,6 +81,32 @@ void MenuManager::ClosePopUpMenu(engine::GameObject* menu) {
   if (!InRoom() && !stack.empty()) stack.pop();
 }
 
+void MenuManager::OfferPopUp(engine::GameObject* panel, SelfOpening kind, std::function<void()> open) {
+  if (!panel || !open) return;
+  offered_.push_back({kind, engine::ObjectRef(panel), std::move(open)});
+  if (!IsRunning("OpenOffered")) StartCoroutine("OpenOffered", OpenOffered());
+}
+
+engine::Routine MenuManager::OpenOffered() {
+  // The rate prompt is offered as the scene starts, the daily reward a
+  // frame later: both are in before either opens.
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};
+  while (!offered_.empty()) {
+    auto first = offered_.begin();
+    for (auto it = offered_.begin(); it != offered_.end(); ++it)
+      if (it->kind < first->kind) first = it;
+    const engine::ObjectRef panel = first->panel;
+    const std::function<void()> open = first->open;
+    offered_.erase(first);
+    if (!panel.get()) continue;
+    open();
+    // Polled: a WaitUntil capturing the reference was freed twice when the
+    // routine died waiting (seen with g++ 12).
+    while (panel.get() && panel.get()->activeInHierarchy()) co_await engine::NextFrame{};
+  }
+}
+
 void MenuManager::ClosePopUpMenuEsc(const std::string& menuName) {
   if (engine::GameObject* menu = engine::GameObject::Find(menuName)) ClosePopUpMenu(menu);
 }
@@ -162,6 +188,6 @@ void MenuManager::SetText(const char* path, const std::string& text) const {
 
 void MenuManager::OfferRatePrompt() {
   if (!RateSchedule::IsDueAtHomeStart()) return;
-  if (ratePopUp) ShowPopUpMenu(ratePopUp);
+  if (ratePopUp) OfferPopUp(ratePopUp, SelfOpening::ratePrompt, [this] { ShowPopUpMenu(ratePopUp); });
   else engine::Debug::LogWarning("MenuManager: the rate prompt is due but there is no PopUps/PopUpRate");
 }

@@ -6,7 +6,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
 #include "platform/storage/Settings.h"
 #include "state/SingletonLookup.h"
 
@@ -15,6 +17,7 @@ namespace {
 constexpr const char* kSoundOnKey = "SoundOn";
 constexpr const char* kMusicOnKey = "MusicOn";
 constexpr float kMusicFadeStep = 0.005f;
+constexpr const char* kRoomScene = "Room";
 
 // Set counts, made or not: a sound still being made plays once it is (see AudioSource).
 [[nodiscard]] bool HasClip(const engine::AudioSourceComponent* source) { return source && source->hasClip(); }
@@ -30,6 +33,11 @@ SoundManager* SoundManager::Instance() { return FindSingleton(instance); }
 
 SoundManager::~SoundManager() {
   if (instance == this) instance = nullptr;
+}
+
+void SoundManager::OnDestroy() {
+  if (sceneLoaded_ >= 0) engine::SceneManager::RemoveSceneLoadedCallback(sceneLoaded_);
+  sceneLoaded_ = -1;
 }
 
 void SoundManager::Start() {
@@ -54,8 +62,54 @@ void SoundManager::Start() {
   // The music switch is the player's too: honoured from the first note, not
   // only once a settings screen has read it.
   if (engine::Settings::HasKey(kMusicOnKey)) musicOn = engine::Settings::GetInt(kMusicOnKey, 1) == 0 ? 0 : 1;
-  Play_GameplayMusic();
+  if (menuMusic) menuVolume_ = menuMusic->volume();
+  if (gameplayMusic) gameplayVolume_ = gameplayMusic->volume();
+  PlayMusicFor(engine::SceneManager::ActiveSceneName());
+  sceneLoaded_ = engine::SceneManager::AddSceneLoadedCallback([this](const std::string& scene) { PlayMusicFor(scene); });
   engine::Screen::SetSleepTimeout(-1);  // the display stays on while the game runs
+}
+
+float SoundManager::FullVolume(const engine::AudioSourceComponent* music) const {
+  return music == menuMusic ? menuVolume_ : gameplayVolume_;
+}
+
+void SoundManager::PlayMusicFor(const std::string& scene) {
+  engine::AudioSourceComponent* in = scene == kRoomScene ? gameplayMusic : menuMusic;
+  engine::AudioSourceComponent* out = in == gameplayMusic ? menuMusic : gameplayMusic;
+  if (!HasClip(in) || musicOn != 1) return;
+  const bool outSounds = out && out->isPlaying();
+  if (in->isPlaying() && !outSounds) return;  // this piece plays on
+  StopCoroutine("Crossfade");
+  if (!outSounds) {
+    // Nothing to fade from: the piece starts at once, as the game's first sound.
+    in->SetVolume(FullVolume(in));
+    in->Play();
+    engine::Debug::Log(std::string("SoundManager: the ") + (in == gameplayMusic ? "gameplay" : "menu") +
+                       (in->clip() || in->stream() ? " music starts" : " music starts once it is made"));
+    return;
+  }
+  if (!in->isPlaying()) {
+    in->SetVolume(0);
+    in->Play();
+  }
+  StartCoroutine("Crossfade", Crossfade(in, out));
+}
+
+engine::Routine SoundManager::Crossfade(engine::AudioSourceComponent* in, engine::AudioSourceComponent* out) {
+  // Each side is taken from where it stands, so a fade turned back half-way
+  // (a room left at once) carries on from there without a jump.
+  const float inFrom = std::asin(std::clamp(in->volume() / FullVolume(in), 0.0f, 1.0f));
+  const float outFrom = std::acos(std::clamp(out->volume() / FullVolume(out), 0.0f, 1.0f));
+  constexpr float kQuarter = 1.5707964f;  // pi / 2
+  float t = 0;
+  while (t < 1.0f) {
+    t = std::min(1.0f, t + engine::Time::unscaledDeltaTime() / kCrossfadeSeconds);
+    in->SetVolume(FullVolume(in) * std::sin(inFrom + (kQuarter - inFrom) * t));
+    out->SetVolume(FullVolume(out) * std::cos(outFrom + (kQuarter - outFrom) * t));
+    if (t < 1.0f) co_await engine::NextFrame{};
+  }
+  out->Stop();
+  out->SetVolume(FullVolume(out));
 }
 
 void SoundManager::SetSound(bool enabled) {
@@ -73,11 +127,15 @@ void SoundManager::ApplySound(bool enabled) {
 void SoundManager::SetMusic(bool enabled) {
   musicOn = enabled ? 1 : 0;
   if (enabled) {
-    Play_GameplayMusic();
+    PlayMusicFor(engine::SceneManager::ActiveSceneName());
     return;
   }
-  if (gameplayMusic) gameplayMusic->Stop();
-  if (menuMusic) menuMusic->Stop();
+  StopCoroutine("Crossfade");
+  for (engine::AudioSourceComponent* music : {gameplayMusic, menuMusic}) {
+    if (!music) continue;
+    music->Stop();
+    music->SetVolume(FullVolume(music));
+  }
 }
 
 void SoundManager::MuteAllSounds() { SetAllMuted(true); }
@@ -104,8 +162,8 @@ void SoundManager::Play_ToolClick() {
 void SoundManager::Play_GameplayMusic() {
   if (!HasClip(gameplayMusic) || musicOn != 1 || gameplayMusic->isPlaying()) return;
   gameplayMusic->Play();
-  engine::Debug::Log(gameplayMusic->clip() ? "SoundManager: the gameplay music starts"
-                                           : "SoundManager: the gameplay music starts once it is made");
+  engine::Debug::Log(gameplayMusic->clip() || gameplayMusic->stream() ? "SoundManager: the gameplay music starts"
+                                                                      : "SoundManager: the gameplay music starts once it is made");
 }
 
 void SoundManager::Play_MenuMusic() {
@@ -119,6 +177,9 @@ void SoundManager::Stop_MenuMusic() {
 void SoundManager::Stop_GameplayMusic() {
   if (HasClip(gameplayMusic) && musicOn == 1) StartCoroutine(FadeOut(gameplayMusic, kMusicFadeStep));
 }
+
+void SoundManager::Play_LevelCleared() { PlayEffect(levelCleared); }
+void SoundManager::Play_LevelFailed() { PlayEffect(levelFailed); }
 
 void SoundManager::Play_PopUp(float time) {
   if (HasClip(popup) && soundOn == 1) StartCoroutine(PlayClip(popup, time));

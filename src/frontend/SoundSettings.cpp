@@ -29,6 +29,26 @@ void SoundSettings::InitialiseSoundSettings() {
     if (engine::Settings::HasKey(kMusicKey)) SoundManager::musicOn = engine::Settings::GetInt(kMusicKey, 1) == 0 ? 0 : 1;
     SoundManager::soundOn = engine::Settings::GetInt(kSoundKey, 1) == 0 ? 0 : 1;
   }
+  ShowSwitches();
+}
+
+void SoundSettings::OnEnable() { ShowSwitches(); }
+
+void SoundSettings::LateUpdate() {
+  if (!SwitchesShown()) ShowSwitches();
+}
+
+engine::NextStep SoundSettings::NextUpdateDue() const {
+  return SwitchesShown() ? engine::NextStep::UntilEvent() : engine::NextStep::Now();
+}
+
+bool SoundSettings::SwitchesShown() const {
+  return shownSoundOn_ == SoundManager::soundOn && shownMusicOn_ == SoundManager::musicOn;
+}
+
+void SoundSettings::ShowSwitches() {
+  shownSoundOn_ = SoundManager::soundOn;
+  shownMusicOn_ = SoundManager::musicOn;
   ShowOverlay(kSoundOverlay, SoundManager::soundOn == 0);
   ShowOverlay(kMusicOverlay, SoundManager::musicOn == 0);
 }
@@ -37,7 +57,7 @@ void SoundSettings::SoundOnOff() {
   const bool turnOn = SoundManager::soundOn != 1;
   if (SoundManager* sound = SoundManager::Instance()) sound->SetSound(turnOn);
   else SoundManager::soundOn = turnOn ? 1 : 0;
-  ShowOverlay(kSoundOverlay, !turnOn);
+  ShowSwitches();
   Store();
 }
 
@@ -45,7 +65,7 @@ void SoundSettings::MusicOnOff() {
   const bool turnOn = SoundManager::musicOn != 1;
   if (SoundManager* sound = SoundManager::Instance()) sound->SetMusic(turnOn);
   else SoundManager::musicOn = turnOn ? 1 : 0;
-  ShowOverlay(kMusicOverlay, !turnOn);
+  ShowSwitches();
   Store();
 }
 

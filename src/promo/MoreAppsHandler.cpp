@@ -1,6 +1,8 @@
 #include "promo/MoreAppsHandler.h"
 
+#include <algorithm>
 #include <climits>
+#include <set>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -91,15 +93,19 @@ std::optional<MoreAppsHandler::MoreAppsDescriptor> MoreAppsHandler::parseRespons
   const engine::JsonParseResult parsed = engine::Json::Parse(json);
   const engine::JsonNode list = parsed.root[std::string(KEY_APPLIST) + KEY_ANDROID];
   bool ok = parsed.ok && parsed.root.IsObject() && (!parsed.root.Has(std::string(KEY_APPLIST) + KEY_ANDROID) || list.IsArray());
-  for (std::size_t i = 0; ok && i < list.size(); ++i) ok = list.at(i).IsObject();
+  const std::size_t used = ok ? std::min<std::size_t>(list.size(), kMaxApps) : 0;
+  for (std::size_t i = 0; ok && i < used; ++i) ok = list.at(i).IsObject();
   if (!ok) {
     Debug::LogError("MoreAppsPage: Json parse error");
     return std::nullopt;
   }
+  if (list.size() > used)
+    Debug::LogWarning("MoreAppsPage: the descriptor lists " + std::to_string(list.size()) + " apps; only the first " +
+                      std::to_string(kMaxApps) + " are shown");
   MoreAppsDescriptor descriptor;
   descriptor.Version = PromoJson::IntOf(PromoJson::TextOf(parsed.root[KEY_VERSION])).value_or(0);
-  descriptor.AppsCount = static_cast<int>(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) descriptor.Items.push_back(parseItem(list.at(i)));
+  descriptor.AppsCount = static_cast<int>(used);
+  for (std::size_t i = 0; i < used; ++i) descriptor.Items.push_back(parseItem(list.at(i)));
   return descriptor;
 }
 
@@ -140,12 +146,21 @@ engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
   }
   MoreAppsScrollController* list = List();
   bool cleared = false;
+  // A reason met again is counted, not logged again: a long list whose
+  // icons all fail the same way says so in a few lines.
+  std::set<std::string> failuresLogged;
+  int failuresRepeated = 0;
   for (int i = 0; i < _currentDesc->AppsCount; ++i) {
     if (forceReplace || !engine::DataFolder::Exists(Utilss::IconFileName(i))) {
-      bool stored = false;
-      co_await downloadImage(i, stored);
-      if (!stored) {
-        Debug::LogError("MoreAppsPage");
+      PromoImages::PictureDownload icon;
+      co_await downloadImage(i, icon);
+      if (!icon.stored) {
+        if (!failuresLogged.insert(icon.failure).second) {
+          ++failuresRepeated;
+        } else {
+          if (!icon.failure.empty()) Debug::LogError(icon.failure);
+          Debug::LogError("MoreAppsPage");
+        }
         continue;
       }
     }
@@ -157,13 +172,15 @@ engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
     const AppItem& item = _currentDesc->Items[static_cast<std::size_t>(i)];
     list->AddItem({Utilss::GetSprite(i), item.AppTitle, getBtnAction(item.Id)});
   }
+  if (failuresRepeated > 0)
+    Debug::LogError("MoreAppsPage: " + std::to_string(failuresRepeated) + " more icons failed as logged above");
   ShowButtonIfFilled();
   if (!forceReplace && !_updatesChecked) checkForUpdates();
 }
 
-engine::Routine MoreAppsHandler::downloadImage(int index, bool& stored) {
+engine::Routine MoreAppsHandler::downloadImage(int index, PromoImages::PictureDownload& icon) {
   return PromoImages::DownloadPicture(_currentDesc->Items[static_cast<std::size_t>(index)].IconUrl,
-                                      Utilss::IconFileName(index), "MoreAppsPage", stored);
+                                      Utilss::IconFileName(index), "MoreAppsPage", icon);
 }
 
 std::function<void()> MoreAppsHandler::getBtnAction(const std::string& id) {

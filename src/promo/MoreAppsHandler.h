@@ -17,6 +17,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/json/Json.h"
 #include "platform/render/Sprite.h"
+#include "promo/PromoImages.h"
 #include "promo/PromoJson.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ class MoreAppsHandler : public engine::Behaviour {
   static constexpr const char* KEY_APPLIST = "AppsList";
   static constexpr const char* KEY_ANDROID = "-Android";
   static constexpr const char* KEY_IOS = "-iOS";
+  // The most entries a descriptor's list gives the page, and so the most
+  // icons cached; a longer list is cut here, with a warning, before any
+  // entry is looked at.
+  static constexpr int kMaxApps = 64;
 
   using AppItem = PromoJson::AppItem;
 
@@ -72,6 +77,6 @@ class MoreAppsHandler : public engine::Behaviour {
   engine::Routine DownloadJsonDescriptor();
   engine::Routine updateMoreAppsPage(std::string responseJson);
   engine::Routine updateUI(bool forceReplace);
-  engine::Routine downloadImage(int index, bool& stored);
+  engine::Routine downloadImage(int index, PromoImages::PictureDownload& icon);
   [[nodiscard]] Kip::MoreAppsPage::MoreAppsScrollController* List() const;
 };

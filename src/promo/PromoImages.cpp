@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/DataFolder.h"
-#include "platform/render/PictureHeader.h"
+#include "platform/render/PictureDecoding.h"
 
 namespace PromoImages {
 
@@ -29,32 +29,24 @@ engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture) {
   return texture ? engine::Textures::SpriteOf(*texture) : engine::Sprite{};
 }
 
-bool IsShowable(std::string_view bytes, const std::string& tag) {
-  const std::optional<engine::PixelSize> size = engine::ReadPictureSize(bytes);
-  if (!size) {
-    engine::Debug::LogError(tag + ": the downloaded picture is not a PNG or JPEG");
-    return false;
-  }
-  if (size->width > engine::Textures::kMaxSide || size->height > engine::Textures::kMaxSide) {
-    engine::Debug::LogError(tag + ": the downloaded picture is " + std::to_string(size->width) + " x " +
-                            std::to_string(size->height) + " pixels, larger than " +
-                            std::to_string(engine::Textures::kMaxSide) + " x " +
-                            std::to_string(engine::Textures::kMaxSide));
-    return false;
-  }
-  return true;
-}
-
-engine::Routine DownloadPicture(std::string url, std::string fileName, std::string tag, bool& stored) {
-  stored = false;
+engine::Routine DownloadPicture(std::string url, std::string fileName, std::string tag, PictureDownload& result) {
+  result = {};
   const auto request = engine::WebDownloads::Get(url, engine::WebDownloads::kPictureBytes);
   co_await engine::WaitUntil{[done = request.get()] { return done->isDone(); }};
   if (!request->error().empty()) {
-    engine::Debug::LogError(tag + ": WWW error: " + request->error());
+    result.failure = tag + ": WWW error: " + request->error();
     co_return;
   }
-  if (!IsShowable(request->bytes(), tag)) co_return;
-  stored = engine::DataFolder::WriteFile(fileName, request->bytes());
+  const auto decoding = engine::PictureDecoding::Start(request->bytes());
+  co_await engine::WaitUntil{[done = decoding.get()] { return done->isDone(); }};
+  if (!decoding->refusal().empty()) {
+    // The file is not named, so that a list whose pictures all fail alike
+    // can say so once.
+    result.failure = tag + ": the downloaded picture " + decoding->refusal() + "; " +
+                     (engine::DataFolder::Exists(fileName) ? "the cached one stays as it was" : "nothing is cached");
+    co_return;
+  }
+  result.stored = engine::DataFolder::WriteFile(fileName, request->bytes());  // logs when it cannot
 }
 
 }  // namespace PromoImages

@@ -1,8 +1,11 @@
 // PromoImages: the picture steps both promotion parts share: a cached file
 // decoded into a texture, the texture made a sprite (pivot at the centre,
-// 40 pixels per unit), and the check a downloaded picture must pass before
-// it is cached, so the data folder only ever holds pictures that decode.
-// Depends on the engine's Texture decoding, WebDownloads, DataFolder and Log.
+// 40 pixels per unit), and a downloaded picture decoded in full, away from
+// the main thread and within a time budget (PictureDecoding), before it is
+// cached, so the data folder only ever holds pictures that decode and a
+// picture that does not leaves the cached one as it was.
+// Depends on the engine's Texture decoding, PictureDecoding, WebDownloads,
+// DataFolder and Log.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -19,12 +22,18 @@ namespace PromoImages {
 // exist or does not decode (logged).
 [[nodiscard]] std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath);
 [[nodiscard]] engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture);  // empty for none
-// True when the bytes are a picture the game can show (PNG or JPEG, at
-// most 2048 x 2048); logs why not under tag otherwise.
-[[nodiscard]] bool IsShowable(std::string_view bytes, const std::string& tag);
-// Downloads the picture at url and caches it as fileName in the data folder
-// when it is showable; stored says whether it was. Failures are logged
-// under tag. Only a picture the game can show replaces a cached one.
-engine::Routine DownloadPicture(std::string url, std::string fileName, std::string tag, bool& stored);
+
+// How a picture download ended: stored in the data folder, or the line
+// that says why not (the caller logs it, so a list of many can tell a
+// repeated reason once).
+struct PictureDownload {
+  bool stored = false;
+  std::string failure;  // "" once stored
+};
+
+// Downloads the picture at url, decodes it in full and, when it decoded,
+// caches it as fileName in the data folder; result says how it ended, its
+// failure lines begin with tag.
+engine::Routine DownloadPicture(std::string url, std::string fileName, std::string tag, PictureDownload& result);
 
 }  // namespace PromoImages

@@ -5,16 +5,19 @@
 #include <vector>
 
 #include "frontend/SoundManager.h"
+#include "frontend/ui/RefusalCue.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/CameraView.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
+#include "room/RoomInputGate.h"
 #include "room/RoomScene.h"
 #include "room/SteppedApproach.h"
 #include "room/Tutorial.h"
@@ -31,6 +34,7 @@ constexpr int kCleanSteps = 6;       // the approach onto the dirt
 constexpr float kCleanIncrement = 0.2f;
 constexpr int kHomeSteps = 10;       // the flight home
 constexpr float kHomeIncrement = 0.1f;
+constexpr engine::Color kLiftedSlot{1, 0.92f, 0.55f, 0.95f};  // a warm light behind a lifted tool
 
 void PlayToolClick() {
   if (auto* sound = SoundManager::Instance()) sound->Play_ToolClick();
@@ -81,8 +85,6 @@ engine::NextStep CleaningTool::NextUpdateDue() const {
   return bDrag ? engine::NextStep::Now() : engine::NextStep::UntilEvent();
 }
 
-bool CleaningTool::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
 bool CleaningTool::Holding() const { return !bIskoriscen && bDrag && activeToolNo == ToolNo; }
 
 void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
@@ -90,17 +92,24 @@ void CleaningTool::FollowPointer(const engine::PointerEventData& data) {
 }
 
 void CleaningTool::OnBeginDrag(const engine::PointerEventData& data) {
-  if (GameData::bOutOfTime) return;
+  TapPlacement::PutBack();  // a drag always wins over a lifted thing
+  if (GameData::bOutOfTime || bDrag) return;
   bCleaning = false;
-  const bool lesson = InTutorial();
-  if (lesson && !(ToolNo == 1 && (Tutorial::TutorialPhase == LessonPhase::toolWait ||
-                                  Tutorial::TutorialPhase == LessonPhase::toolDemo)))
+  const RoomInputState room = RoomInputNow();
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo)) {
+    RefusalCue::Play(*gameObject());
     return;
-  // A tool on its way home is in no one's hand: a drag taken up now would
-  // be lost when it lands, and leave bDrag set for good.
-  if (bIskoriscen || bDrag || bMovingBack || activeToolNo != 0) return;
+  }
+  // A tool on its way home is caught out of the air; in a lesson it lands
+  // first, as the lesson's steps wait for it to be home.
+  const bool catchable = flyingHome_ && !room.lesson && activeToolNo == ToolNo;
+  if (bIskoriscen || (!catchable && (bMovingBack || activeToolNo != 0))) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  if (catchable) CatchInFlight();
   // Grabbing the duster off the demonstrating hand starts the lesson at once.
-  if (lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
+  if (room.lesson && Tutorial::Instance) Tutorial::Instance->EndDemonstration();
   PlayToolClick();
   bDrag = true;
   diffPos = transform()->position() - engine::ScreenToWorldPoint(data.position, 0);
@@ -124,6 +133,50 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   if (!holding) return;
   FollowPointer(data);
   transform()->SetLocalScale(Vector3::One());
+  CleanHere();
+}
+
+void CleaningTool::OnPointerClick(const engine::PointerEventData& data) {
+  if (TapPlacement::Holding()) {
+    if (TapPlacement::IsLifted(*gameObject())) TapPlacement::PutBack();
+    else TapPlacement::DropAt(engine::ScreenToWorldPoint(data.position, 100));
+    return;
+  }
+  if (!TapPlacement::Enabled() || GameData::bOutOfTime || bDrag) return;
+  const RoomInputState room = RoomInputNow();
+  if (room.lesson) return;  // the tutorial teaches the drag
+  if (!RoomTakesMove(room, RoomMove::dragTool, ToolNo) || bIskoriscen || bMovingBack || activeToolNo != 0) {
+    RefusalCue::Play(*gameObject());
+    return;
+  }
+  PlayToolClick();
+  bCleaning = false;
+  ShowLifted(true);
+  TapPlacement::Lift(*gameObject(), *this);
+}
+
+void CleaningTool::LeaveLift() { ShowLifted(false); }
+
+// Out of its slot and onto the point, then judged as a drag's drop there.
+void CleaningTool::DropFromLift(Vector3 world) {
+  ShowLifted(false);
+  if (GameData::bOutOfTime || bIskoriscen || activeToolNo != 0) return;
+  if (ActiveToolParent) transform()->SetParent(ActiveToolParent, true);
+  activeToolNo = ToolNo;
+  transform()->SetPosition(world);
+  transform()->SetLocalScale(Vector3::One());
+  CleanHere();
+}
+
+void CleaningTool::ShowLifted(bool lifted) {
+  auto* slot = StartParent ? StartParent->gameObject()->GetComponent<engine::Image>() : nullptr;
+  if (!slot) return;
+  if (lifted && !slotLit_) slotColor_ = slot->color;
+  slot->color = lifted ? kLiftedSlot : slotColor_;
+  slotLit_ = lifted;
+}
+
+void CleaningTool::CleanHere() {
 
   std::vector<engine::Collider2D*> dirt;
   if (ToolNo >= 1 && ToolNo <= 3) {
@@ -133,6 +186,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   }
   if (dirt.empty()) {
     PlayError();
+    RefusalCue::Play(*gameObject());
     StartCoroutine("MoveBack");
     return;
   }
@@ -147,7 +201,7 @@ void CleaningTool::OnEndDrag(const engine::PointerEventData& data) {
   else Debug::LogWarning("CleaningTool " + gameObject()->name + ": no animator on its first child");
   const Vector3 target = dirt.back()->gameObject()->transform()->position() + TargetOffset();
   StartCoroutine("CleanAndMoveBack", CleanAndMoveBack(target));
-  if (InTutorial() && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
+  if (RoomInputNow().lesson && Tutorial::TutorialPhase == LessonPhase::toolWait) Tutorial::TutorialPhase = LessonPhase::toolDone;
 }
 
 const char* CleaningTool::CleanTrigger() const {
@@ -176,11 +230,25 @@ void CleaningTool::SetSlotLook(bool on) {
   if (auto* image = StartParent->gameObject()->GetComponent<engine::Image>()) image->enabled = on;
 }
 
+// Stops the flight where it is, and what would have followed the landing:
+// the tool leaves its slot again as a fresh drag does.
+void CleaningTool::CatchInFlight() {
+  StopCoroutine("CleanAndMoveBack");
+  StopCoroutine("MoveBack");
+  flyingHome_ = false;
+  bMovingBack = false;
+  bCleaning = false;
+  SetSlotLook(true);
+  activeToolNo = 0;
+}
+
 engine::Routine CleaningTool::FlyHome() {
   if (StartParent) transform()->SetParent(StartParent, true);
   SetSlotLook(false);
+  flyingHome_ = true;
   co_await engine::WaitForEndOfFrame{};
   co_await SteppedApproach(transform(), StartPosition, kHomeSteps, kHomeIncrement, kStepWait);
+  flyingHome_ = false;
   transform()->SetLocalPosition(StartPosition);
   SetSlotLook(true);
   activeToolNo = 0;

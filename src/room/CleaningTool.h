@@ -4,11 +4,15 @@
 // point gets "FadeOut_CleaningTool" and costs one use, the tool moves onto
 // the dirt, plays its cleaning animation and flies home. A tool whose uses
 // are spent shows its slot's "toolInactive" image and cannot be dragged.
-// Only one tool is away at a time (activeToolNo), and items refuse input
-// while one is.
+// Only one tool is away at a time (activeToolNo); the room's input gate
+// (RoomInputGate) keeps items and the other tools still while one is. A tool
+// flying home can be caught again mid-flight (outside a lesson); any other
+// drag it refuses, and a drop off its dirt, plays the refusal cue (RefusalCue).
+// With tap to place (TapPlacement) a tap lifts it, its slot lit, and the
+// next tap on the room drops it there as a drag would.
 //
 // Depends on the engine core, input, physics, UI (Mask, Image,
-// RectTransform) and anim, on GameData, RoomScene's statics, Tutorial and
+// RectTransform) and anim, on GameData, RoomScene's statics, RoomInputGate, Tutorial and
 // SoundManager. Limits: a missing "ActiveTool", "toolInactive" or animator
 // is logged and that step skipped. Main thread only.
 #pragma once
@@ -17,6 +21,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/input/PointerHandlers.h"
+#include "room/TapPlacement.h"
 #include "state/ToolType.h"
 
 namespace engine {
@@ -24,9 +29,11 @@ class Transform;
 }  // namespace engine
 
 class CleaningTool : public engine::Behaviour,
+                     public engine::IPointerClickHandler,
                      public engine::IBeginDragHandler,
                      public engine::IDragHandler,
-                     public engine::IEndDragHandler {
+                     public engine::IEndDragHandler,
+                     public TapPlaceable {
  public:
   static constexpr float kCleanRadius = 0.5f;  // world units around the drop point
 
@@ -56,9 +63,12 @@ class CleaningTool : public engine::Behaviour,
   void Update() override;  // time running out during a drag sends the tool home
   [[nodiscard]] engine::NextStep NextUpdateDue() const override;  // only while dragged
 
+  void OnPointerClick(const engine::PointerEventData& data) override;  // lifts it, with tap to place on
   void OnBeginDrag(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
   void OnEndDrag(const engine::PointerEventData& data) override;
+  void LeaveLift() override;
+  void DropFromLift(engine::Vector3 world) override;
 
   void StartMoveBack();  // the tutorial sends the tool home with this
 
@@ -66,11 +76,17 @@ class CleaningTool : public engine::Behaviour,
   engine::Routine MoveBack();                              // registered under its name
 
  private:
-  [[nodiscard]] static bool InTutorial();
   [[nodiscard]] bool Holding() const;  // dragged by the player and the tool away is this one
   void FollowPointer(const engine::PointerEventData& data);
   void SetSlotLook(bool on);           // the slot's clipping mask and background image
   [[nodiscard]] const char* CleanTrigger() const;
   [[nodiscard]] engine::Vector3 TargetOffset() const;
   engine::Routine FlyHome();           // shared tail of both sequences
+  void CatchInFlight();                // a drag takes the tool up on its way home
+  void CleanHere();                    // the drop's judgement where the tool is now
+  void ShowLifted(bool lifted);        // the slot lights up under a lifted tool
+
+  bool flyingHome_ = false;            // FlyHome's approach to the slot runs
+  bool slotLit_ = false;               // ShowLifted has lit the slot
+  engine::Color slotColor_;            // the slot's own colour, while lit
 };

@@ -17,6 +17,7 @@
 #include "room/Item.h"
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
+#include "state/ClockText.h"
 #include "state/GameData.h"
 
 namespace {
@@ -41,14 +42,12 @@ void GameTimer::Start() {
   if (txtTimeLeft && !animTimeLeft) engine::Debug::LogWarning("GameTimer: the time display has no animator to blink");
 }
 
-std::string GameTimer::FormatTime(int seconds) {
-  if (seconds < 0) seconds = 0;
-  const int s = seconds % 60;
-  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
+std::string GameTimer::FormatTime(int seconds) { return ClockText(seconds); }
+
+int GameTimer::ShownSeconds() { return GameData::bRelaxed ? GameData::TimeTaken : GameData::TimeLeft; }
 
 void GameTimer::ShowTime() {
-  if (txtTimeLeft) txtTimeLeft->text = FormatTime(GameData::TimeLeft);
+  if (txtTimeLeft) txtTimeLeft->text = FormatTime(ShownSeconds());
 }
 
 void GameTimer::SetBlink(bool on) {
@@ -57,8 +56,9 @@ void GameTimer::SetBlink(bool on) {
 
 bool GameTimer::InvokeIsQuiet(const std::string& method) const {
   if (method != "TimerTick" || !RoomScene::bPause) return false;
+  if (txtTimeLeft && txtTimeLeft->text != FormatTime(ShownSeconds())) return false;
+  if (GameData::bRelaxed) return true;  // nothing blinks, asks or sounds without a countdown
   const int left = GameData::TimeLeft;
-  if (txtTimeLeft && txtTimeLeft->text != FormatTime(left)) return false;
   const engine::AnimatorController* blink = animTimeLeft ? animTimeLeft->controller() : nullptr;
   if (blink && blink->FindParameter("bTimerBlink") >= 0 && animTimeLeft->GetBool("bTimerBlink") != InLastSeconds(left))
     return false;
@@ -70,6 +70,13 @@ bool GameTimer::InvokeIsQuiet(const std::string& method) const {
 }
 
 void GameTimer::TimerTick() {
+  if (!RoomScene::bPause && !Tutorial::bTutorial) ++GameData::TimeTaken;
+  // A relaxed room only counts up: it cannot run out, so it neither warns
+  // of an end nor asks for a video to put one off.
+  if (GameData::bRelaxed) {
+    ShowTime();
+    return;
+  }
   if (!RoomScene::bPause) {
     if (!Tutorial::bTutorial) --GameData::TimeLeft;
     if (GameData::TimeLeft <= 0) {

@@ -1,5 +1,7 @@
-// GameTimer: the level's countdown. Once a second it lowers
-// GameData::TimeLeft while the level runs, shows the time as m:ss, blinks
+// GameTimer: the level's clock. Once a second while the level runs it adds
+// to GameData::TimeTaken. In a relaxed room (GameData::bRelaxed) that is
+// all it does, and it shows the time taken. Otherwise it is the countdown:
+// it lowers GameData::TimeLeft while the level runs, shows the time as m:ss, blinks
 // the display and plays the countdown sound over the last ten seconds, asks
 // the ads manager once, at 3 s left, whether a rewarded video is ready, and
 // sends "OutOfTime" to its own object (the room controller) when time is up.
@@ -32,12 +34,13 @@ class GameTimer : public engine::Behaviour {
   // just what is already so changes nothing: an idle paused room sleeps.
   [[nodiscard]] bool InvokeIsQuiet(const std::string& method) const override;
   void StopTimer();  // message "StopTimer"
+  void ShowTime();   // the display shows the time now, not at the next tick
 
   // Seconds as the display shows them: minutes without a leading zero, a
   // colon, two-digit seconds ("4:45", "0:09"). Negative input shows as 0:00.
   [[nodiscard]] static std::string FormatTime(int seconds);
 
  private:
-  void ShowTime();
+  [[nodiscard]] static int ShownSeconds();  // time taken in a relaxed room, else time left
   void SetBlink(bool on);
 };

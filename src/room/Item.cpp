@@ -5,6 +5,7 @@
 #include "room/Item.h"
 
 #include "frontend/SoundManager.h"
+#include "frontend/ui/RefusalCue.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "room/SteppedApproach.h"
@@ -39,6 +40,7 @@ void Item::PlayToolClick() {
   if (auto* sound = SoundManager::Instance()) sound->Play_ToolClick();
 }
 
-void Item::PlayError() {
+void Item::ShowRefusal() {
   if (auto* sound = SoundManager::Instance()) sound->Play_Error();
+  RefusalCue::Play(*gameObject());
 }

@@ -11,8 +11,9 @@
 // ItemNames, RoomScene's statics, CleaningTool::activeToolNo, Tutorial,
 // MenuManager::activeMenu, SoundManager and the "GLOW" object's Glow.
 // Limits: a missing template or end anchor is logged and the tidy copy is
-// skipped, the task still counts; refused moves are audible only (the error
-// sound, and the slide back for drops), never logged. Main thread only.
+// skipped, the task still counts; a refused move plays the error sound and
+// the refusal cue (RefusalCue), drops also slide back; it is never logged.
+// Main thread only.
 #pragma once
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/input/PointerHandlers.h"
+#include "room/TapPlacement.h"
 #include "state/ItemActionType.h"
 
 namespace engine {
@@ -33,8 +35,10 @@ class Item : public engine::Behaviour,
              public engine::IPointerClickHandler,
              public engine::IBeginDragHandler,
              public engine::IDragHandler,
-             public engine::IEndDragHandler {
+             public engine::IEndDragHandler,
+             public TapPlaceable {
  public:
+  static constexpr float kLiftRaise = 0.12f;  // world units a lifted item stands above its place
   static constexpr float kDefaultSnapItemOffset = 1.13f;  // world units
   static constexpr float kBinRadius = 0.5f;               // overlap radius of a drop on the bin
 
@@ -80,6 +84,8 @@ class Item : public engine::Behaviour,
   void OnBeginDrag(const engine::PointerEventData& data) override;
   void OnDrag(const engine::PointerEventData& data) override;
   void OnEndDrag(const engine::PointerEventData& data) override;
+  void LeaveLift() override;
+  void DropFromLift(engine::Vector3 world) override;
 
   void Rotate();                // starts the turn of a rotate item
   void ChangeSprite();          // checks the contents, then puts the tidy version on the end anchor
@@ -97,12 +103,12 @@ class Item : public engine::Behaviour,
   engine::Routine FadeOutSprite(float waitTime, float fadeTime);
 
  private:
-  [[nodiscard]] bool InputBlocked() const;         // the gate shared by taps and drag starts
-  [[nodiscard]] static bool InTutorial();
   void TutorialTap();
+  void LiftByTap();
+  void JudgeDrop();  // where the item lies now, as a drag's end
   void DropOnBin();
   void DropOnAnchor();
-  void Refuse();                                   // error sound and the return move
+  void Refuse();                                   // the refusal and the return move
   [[nodiscard]] static bool IsFree(const engine::Transform* anchor);
   [[nodiscard]] bool InReach(const engine::Transform* anchor) const;
   [[nodiscard]] engine::GameObject* LiveHolder() const;  // the holder object, when it exists
@@ -117,6 +123,6 @@ class Item : public engine::Behaviour,
   [[nodiscard]] engine::Vector3 PointerAtItem(const engine::PointerEventData& data) const;
   [[nodiscard]] engine::SpriteRenderer* Renderer() const;
   static void PlayToolClick();
-  static void PlayError();
+  void ShowRefusal();  // the error sound, and the thing shakes with a red outline
   static void MakeInert(engine::GameObject* object);  // a tidy copy is only a picture
 };

@@ -3,15 +3,15 @@
 // the bin or on an anchor.
 #include "room/Item.h"
 
-#include "frontend/MenuManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/input/CameraView.h"
+#include "platform/input/PointerEventData.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "room/CleaningTool.h"
-#include "room/RoomScene.h"
+#include "room/RoomInputGate.h"
+#include "room/TapPlacement.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 #include "state/ItemNames.h"
@@ -38,19 +38,24 @@ constexpr int kDragSortingOrder = 10;  // on "MOVE", above every other dragged t
 
 }  // namespace
 
-bool Item::InputBlocked() const {
-  return bTaskCompleted || RoomScene::bPause || CleaningTool::activeToolNo > 0 || !MenuManager::activeMenu.empty();
-}
-
-bool Item::InTutorial() { return Tutorial::bTutorial && GameData::TutorialShown == 0; }
-
-void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
-  if (InputBlocked()) return;
-  if (InTutorial()) {
+void Item::OnPointerClick(const engine::PointerEventData& data) {
+  // A lifted thing goes where the next tap lands, on this item or beside it.
+  if (TapPlacement::Holding()) {
+    if (TapPlacement::IsLifted(*gameObject())) TapPlacement::PutBack();
+    else TapPlacement::DropAt(engine::ScreenToWorldPoint(data.position, 100));
+    return;
+  }
+  const RoomInputState room = RoomInputNow();
+  if (bTaskCompleted || !RoomTakesMove(room, RoomMove::tapItem)) return;
+  if (room.lesson) {
     TutorialTap();
     return;
   }
   if (GameData::bOutOfTime) return;
+  if (IsDragType(itemActionType)) {
+    if (TapPlacement::Enabled() && !bMovingBack) LiftByTap();
+    return;
+  }
   switch (itemActionType) {
     case ItemActionType::rotate:
       Rotate();
@@ -64,21 +69,52 @@ void Item::OnPointerClick(const engine::PointerEventData& /*data*/) {
 
 void Item::TutorialTap() {
   const Tutorial* tutorial = Tutorial::Instance;
-  if (Tutorial::TutorialPhase != LessonPhase::tapWait || itemActionType != ItemActionType::changeSprite || !tutorial ||
-      gameObject()->name != FirstChildName(tutorial->F2Start))
+  if (itemActionType != ItemActionType::changeSprite || !tutorial || gameObject()->name != FirstChildName(tutorial->F2Start))
     return;
   Tutorial::TutorialPhase = LessonPhase::tapDone;
   ChangeSprite();
   PlayToolClick();
 }
 
+// Raised on the drag layer with the highlight, as a drag shows it, and
+// left where it lies until the next tap.
+void Item::LiftByTap() {
+  PlayToolClick();
+  bCleaning = false;
+  if (auto* r = Renderer()) {
+    r->sortingOrder = kDragSortingOrder;
+    r->SetSortingLayerName("MOVE");
+  }
+  SetGlow();
+  transform()->SetPosition(transform()->position() + Vector3{0, kLiftRaise, 0});
+  TapPlacement::Lift(*gameObject(), *this);
+}
+
+void Item::LeaveLift() {
+  transform()->SetLocalPosition(StartPosition);
+  ReleaseGlow();
+  RestoreSorting();
+}
+
+void Item::DropFromLift(Vector3 world) {
+  if (bTaskCompleted) return;
+  FollowBorderMarker();
+  transform()->SetPosition({world.x > LeftBorder ? world.x : LeftBorder, world.y < TopBorder ? world.y : TopBorder, 0});
+  if (GameData::bOutOfTime) {
+    StartCoroutine("MoveBack");
+    return;
+  }
+  JudgeDrop();
+}
+
 void Item::OnBeginDrag(const engine::PointerEventData& data) {
-  if (InputBlocked() || bMovingBack || GameData::bOutOfTime) return;
-  if (InTutorial()) {
+  TapPlacement::PutBack();  // a drag always wins over a lifted thing
+  const RoomInputState room = RoomInputNow();
+  if (bTaskCompleted || !RoomTakesMove(room, RoomMove::dragItem) || bMovingBack || GameData::bOutOfTime) return;
+  if (room.lesson) {
     Tutorial* tutorial = Tutorial::Instance;
-    const LessonPhase phase = Tutorial::TutorialPhase;
-    if ((phase != LessonPhase::dragWait && phase != LessonPhase::dragDemo) || !tutorial || !tutorial->F3Start ||
-        tutorial->F3Start->transform()->childCount() != 1 || gameObject()->name != FirstChildName(tutorial->F3Start))
+    if (!tutorial || !tutorial->F3Start || tutorial->F3Start->transform()->childCount() != 1 ||
+        gameObject()->name != FirstChildName(tutorial->F3Start))
       return;
     // Taking the item from the demonstrating hand starts the lesson at once.
     tutorial->EndDemonstration();
@@ -128,6 +164,10 @@ void Item::OnEndDrag(const engine::PointerEventData& /*data*/) {
     StartCoroutine("MoveBack");
     return;
   }
+  JudgeDrop();
+}
+
+void Item::JudgeDrop() {
   switch (itemActionType) {
     case ItemActionType::dispose: DropOnBin(); break;
     case ItemActionType::move:
@@ -187,6 +227,6 @@ void Item::DropOnAnchor() {
 }
 
 void Item::Refuse() {
-  PlayError();
+  ShowRefusal();
   StartCoroutine("MoveBack");
 }

@@ -63,7 +63,7 @@ GameObject* Item::MakeTidyCopy(const std::string& name) const {
 
 void Item::ChangeSprite() {
   if (!DependenciesMet(false)) {
-    PlayError();
+    ShowRefusal();
     return;
   }
   ApplyLastTaskRule();
@@ -86,7 +86,7 @@ void Item::ChangeSprite() {
 
 void Item::EraseSprite() {
   if (!DependenciesMet(true)) {
-    PlayError();
+    ShowRefusal();
     return;
   }
   PlayToolClick();

@@ -1,6 +1,7 @@
 // Item, the steps its timed sequences share: the last-task pause, the task
 // report to the main camera, the sorting after a drag, the collider switch
-// and the holder's record of what was put into it.
+// and the holder's record of what was put into it (which then draws inside
+// the holder, behind its picture).
 #include "room/Item.h"
 
 #include "platform/core/GameObject.h"
@@ -41,7 +42,16 @@ void Item::SwitchOffCollider() {
 }
 
 void Item::RecordInHolder(GameObject* holder, GameObject* placed) const {
-  if (destroyWithItemHolder) placed->transform()->SetParent(holder->transform(), true);
+  if (destroyWithItemHolder) {
+    placed->transform()->SetParent(holder->transform(), true);
+    // Put into it, so drawn behind its front rather than piled before it.
+    const auto* front = holder->GetComponent<engine::SpriteRenderer>();
+    auto* inside = placed->GetComponent<engine::SpriteRenderer>();
+    if (front && inside) {
+      inside->sortingLayerID = front->sortingLayerID;
+      inside->sortingOrder = front->sortingOrder - 1;
+    }
+  }
   if (auto* holderItem = holder->GetComponent<Item>()) {
     holderItem->ContainingItemsList += TidyName(gameObject()->name) + ";";
   } else {

@@ -28,6 +28,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "room/CleaningTool.h"
+#include "room/ClearResultView.h"
 #include "room/Item.h"
 #include "room/ItemFromCatalogue.h"
 #include "room/ParticlesController.h"
@@ -36,6 +37,7 @@
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 #include "state/RoomChoice.h"
+#include "state/RoomRecords.h"
 
 using engine::Debug;
 using engine::GameObject;
@@ -98,6 +100,8 @@ RoomScene::RoomScene() {
   OnMessage("btnWatchVideoTime", &RoomScene::btnWatchVideoTime);
   OnMessage("btnTimeNoThanksClick", &RoomScene::btnTimeNoThanksClick);
   OnMessage("btnClosePopUpVideoNotAvailable", &RoomScene::btnClosePopUpVideoNotAvailable);
+  OnMessage("btnBuyHintClick", &RoomScene::btnBuyHintClick);
+  OnMessage("btnBuyTimeClick", &RoomScene::btnBuyTimeClick);
 
   OnRoutine("WaitStart", &RoomScene::WaitStart);
   OnRoutine("End", &RoomScene::End);
@@ -197,6 +201,7 @@ void RoomScene::Start() {
 
   CreateTools();
   CreateItems();
+  ShowCoinOffers();
 }
 
 void RoomScene::SetUpRoomPicture() {
@@ -436,6 +441,8 @@ void RoomScene::TaskCompleted(Vector3 position) {
 
 engine::Routine RoomScene::End() {
   gameObject()->SendMessage("StopTimer");
+  // Kept before the wait: a player who quits at once keeps the result.
+  RecordClear(GameData::CurrentLevel < kRooms ? levelCompletedResult : winResult);
   co_await engine::WaitForSeconds{kEndWaitSeconds};
   if (GameData::CurrentLevel < kRooms) {
     RoomChoice::Foresee(GameData::CurrentLevel + 1);  // its art is made while the pop-up shows
@@ -444,4 +451,11 @@ engine::Routine RoomScene::End() {
   } else {
     ShowPopUp(PopUpWIN);
   }
+}
+
+void RoomScene::RecordClear(ClearResultView* view) {
+  const int stars =
+      RoomRecords::StarsFor(GameData::bRelaxed, GameData::TimeLeft, GameData::RoomSeconds(GameData::CurrentLevel));
+  const bool newBest = RoomRecords::RecordClear(GameData::CurrentLevel, stars, GameData::TimeTaken);
+  if (view) view->Show(stars, GameData::TimeTaken, newBest);
 }

@@ -10,6 +10,7 @@
 //                         next level, the input blocker and pause release
 //   RoomSceneHints.cpp    the hint layer and the hint supply
 //   RoomSceneVideo.cpp    pause, out of time and the rewarded-video bonuses
+//   RoomSceneCoins.cpp    a hint and the extra minute bought with coins, beside the videos
 //
 // Depends on the engine core, UI, render, anim and physics, on GameData and
 // ItemsData, on Item / CleaningTool / Tutorial / ParticlesController of the
@@ -38,6 +39,7 @@ class RectTransform;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
+class ClearResultView;
 class Item;
 class MenuManager;
 class ParticlesController;
@@ -51,6 +53,7 @@ class RoomScene : public engine::Behaviour {
   static inline bool bMoreOptionsMenu = false;  // the more-options menu is open
   static inline bool bTaskAnim = false;         // a task-completion animation is running
   static inline std::array<int, 3> ToolActionsLeft{};  // clean tasks left per tool slot (index slot - 1)
+  static constexpr int kLeastTimeForHint = 3;  // seconds left below which no hint is shown
 
   // Wired by the scene.
   engine::GameObject* PopUpCrossPromotion = nullptr;     // more apps
@@ -82,6 +85,10 @@ class RoomScene : public engine::Behaviour {
   // picture (canvas units from the middle, before the picture's fit).
   engine::RectTransform* binOnPicture = nullptr;
   engine::Vector2 binPicturePoint{};
+  ClearResultView* levelCompletedResult = nullptr;      // stars, time and best on PopUpLevelCompleted
+  ClearResultView* winResult = nullptr;                  // the same on PopUpWIN
+  engine::Button* btnBuyHint = nullptr;                  // a hint for coins, shown once the free ones are gone
+  engine::Button* btnBuyTime = nullptr;                  // the extra minute for coins, on the extra-time offer
 
   // Level state of this scene load.
   int videoBonusHints = 0;                      // hint videos watched
@@ -124,6 +131,8 @@ class RoomScene : public engine::Behaviour {
   void btnWatchVideoTime();
   void btnTimeNoThanksClick();
   void btnClosePopUpVideoNotAvailable();
+  void btnBuyHintClick();
+  void btnBuyTimeClick();
 
   // Messages of the timer and the ads manager.
   void OutOfTime();
@@ -162,6 +171,8 @@ class RoomScene : public engine::Behaviour {
   void PauseLevel();                           // bPause, and no earlier release may end it
   void SetBlocker(bool on);                    // switches the input blocker's input on or off
   [[nodiscard]] engine::CanvasGroup* Blocker();  // BlockAll, else "ForegroundBlockAll"'s group
+  void RecordClear(ClearResultView* view);
+  void ShowCoinOffers();  // the coin buttons shown where they apply, dimmed when the balance is short  // earns the stars, keeps the best, fills the pop-up's row
   void ShowPopUp(engine::GameObject* popUp);
   void ClosePopUp(engine::GameObject* popUp);
   void ShowVideoMessage();

@@ -48,7 +48,14 @@ void RoomScene::SetBlocker(bool on) {
   if (engine::CanvasGroup* blocker = Blocker()) blocker->blocksRaycasts = on;
 }
 
-void RoomScene::ShowPopUp(engine::GameObject* popUp) { MenuManager::ShowPopUpThrough(menuManager, popUp, "RoomScene"); }
+void RoomScene::ShowPopUp(engine::GameObject* popUp) {
+  MenuManager::ShowPopUpThrough(menuManager, popUp, "RoomScene");
+  // A level's end is heard, not only seen: its fanfare comes with its pop-up.
+  SoundManager* sound = SoundManager::Instance();
+  if (!popUp || !sound) return;
+  if (popUp == PopUpLevelCompleted || popUp == PopUpWIN) sound->Play_LevelCleared();
+  else if (popUp == PopUpLevelFailed) sound->Play_LevelFailed();
+}
 
 void RoomScene::ClosePopUp(engine::GameObject* popUp) { MenuManager::ClosePopUpThrough(menuManager, popUp, "RoomScene"); }
 

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kLeastTimeForHint = 3;       // seconds left below which the button does nothing
 constexpr float kFadeStepSeconds = 0.02f;
 constexpr float kHintSeconds = 2.0f;
 constexpr float kTutorialHintExtraSeconds = 2.0f;
@@ -51,6 +50,7 @@ void RoomScene::ShowHint() {
     StopCoroutine("FadeOutHint");
     bHintActivated = true;
     StartCoroutine("FadeInHint");
+    ShowCoinOffers();
   } else if (GameData::HintsLeft == 0 && !bHintActivated && videoBonusHints < GameData::VideoHints) {
     menuWatchVideoName = "HintsButton";
     GameData::bWatchVideoStart = true;
@@ -82,6 +82,7 @@ engine::Routine RoomScene::FadeOutHint() {
   co_await engine::WaitForSeconds{kFadeOutSeconds};
   if (HintBg) HintBg->gameObject()->SetActive(false);
   bHintActivated = false;
+  ShowCoinOffers();
   SetBlocker(false);
   if (Tutorial::TutorialPhase == LessonPhase::hintPressed) {
     Tutorial::bTutorial = false;

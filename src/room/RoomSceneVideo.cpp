@@ -10,7 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "promo/AdsManager.h"
+#include "room/GameTimer.h"
 #include "room/RoomScene.h"
+#include "room/TapPlacement.h"
 #include "room/Tutorial.h"
 #include "state/GameData.h"
 
@@ -37,6 +39,8 @@ void RoomScene::RequestVideo() {
 }
 
 void RoomScene::btnPauseClick() {
+  // With a thing lifted by a tap, the back key (and pause) first puts it back.
+  if (TapPlacement::PutBack()) return;
   if (bPause || Tutorial::bTutorial || bTaskAnim || GameData::CompletedTasks == GameData::TotalTasks) return;
   PauseLevel();
   if (bMoreOptionsMenu) btnMenuClick();
@@ -56,6 +60,7 @@ void RoomScene::btnResumeGameClick() {
 void RoomScene::OutOfTime() {
   PauseLevel();
   if (GameData::bWatchVideoReady && videoBonusTime == 0) {
+    ShowCoinOffers();
     ShowPopUp(PopUpWatchVideoForTime);
     ++videoBonusTime;
   } else {
@@ -120,6 +125,9 @@ void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
     StartCoroutine("DelayPause", DelayPause());
     GameData::TimeLeft = GameData::VideoBonusTime;  // the countdown restarts from the bonus, not added to it
     GameData::bOutOfTime = false;
+    // The room shows again as the video closes: with the bought minute, not
+    // with the 0:00 the next tick would only replace.
+    if (auto* timer = gameObject()->GetComponent<GameTimer>()) timer->ShowTime();
     ClosePopUp(PopUpWatchVideoForTime);
   }
   menuWatchVideoName = "";

@@ -8,6 +8,7 @@
 #include "room/CleaningTool.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
+#include "room/TapPlacement.h"
 #include "state/GameData.h"
 #include "state/GlobalVariables.h"
 #include "state/TutorialState.h"
@@ -28,6 +29,8 @@ void RunState::Reset() {
   GameData::AnimationInactiveTime = 3.0f;
   GameData::TestTutorial = false;
   GameData::TutorialShown = 0;
+  GameData::bRelaxed = false;
+  GameData::TimeTaken = 0;
   GlobalVariables::firstTimeMainScene = true;
   TutorialState::bTutorial = false;
   TutorialState::TutorialPhase = {};
@@ -42,6 +45,7 @@ void RunState::Reset() {
   Item::BorderMarker = {};
   CleaningTool::activeToolNo = 0;
   CleaningTool::bCleaning = false;
+  TapPlacement::Forget();
   MenuManager::activeMenu.clear();
   MenuManager::bStartInterstitalShown = false;
   DailyRewards::LevelReward = 0;

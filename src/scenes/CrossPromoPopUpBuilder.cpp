@@ -55,7 +55,7 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
   // The controller shows the window by switching it on; from then on it is a
   // pop-up like the others: the back key or either button closes it through
   // the scene's menu manager, which also takes its back-key entry away.
-  window->AddComponent<Menu>();
+  window->AddComponent<Menu>()->opensAtOnce = true;  // the window shows at once, as the controller asks
   window->AddComponent<PopUpBackEntry>();
   window->SetActive(false);
   GameObject* menus = &canvas;
@@ -70,6 +70,12 @@ CrossPromoPopUp AddCrossPromoPopUp(GameObject& canvas) {
   auto* controller = layer->AddComponent<Kip::CrossPromo::CrossPromoController>();
   controller->DescriptorUrl = PromoAddresses::CrossPromoUrl();
   controller->PromoWindow = window;
+  controller->OpenWindow = [menus, window] {
+    if (auto* manager = menus->GetComponent<MenuManager>())
+      manager->OfferPopUp(window, SelfOpening::promotion, [window] { window->SetActive(true); });
+    else
+      window->SetActive(true);
+  };
   controller->PlayBtn = playButton;
   controller->OkBtn = okButton;
   controller->PromoImage = picture;

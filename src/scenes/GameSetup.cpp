@@ -56,7 +56,7 @@ bool GameSetup::IsEntryScene(const std::string& scene) {
   return false;
 }
 
-void GameSetup::Start(const std::string& scene, int room, bool autoplay) {
+void GameSetup::Start(const std::string& scene, int room, bool autoplay, bool tapsOnly) {
   Register();
   std::string first = scene;
   if (!IsEntryScene(first)) {
@@ -74,7 +74,7 @@ void GameSetup::Start(const std::string& scene, int room, bool autoplay) {
     engine::BuildScope build;
     engine::GameObject* bot = engine::GameObject::Create("Autoplay");
     engine::GameObject::DontDestroyOnLoad(bot);
-    bot->AddComponent<AutoplayBot>();
+    bot->AddComponent<AutoplayBot>()->tapsOnly = tapsOnly;
   }
   // The intro makes the surviving objects itself, as a first scene should.
   if (first != kFirstScene) SurvivingObjects::Create();

@@ -20,7 +20,8 @@ class GameSetup {
   // Opens `scene` ("Intro", "Splash", "Home", "Map" or "Room"; another name
   // is logged and the intro runs). For "Room", room `room` is played (1 to
   // 8; anything else is logged and room 1 is played). With autoplay the bot
-  // plays rooms 1 to 8 from the intro, whatever the scene.
-  static void Start(const std::string& scene, int room, bool autoplay);
+  // plays rooms 1 to 8 from the intro, whatever the scene; with tapsOnly it
+  // moves things by tap to place.
+  static void Start(const std::string& scene, int room, bool autoplay, bool tapsOnly = false);
   [[nodiscard]] static bool IsEntryScene(const std::string& scene);  // a scene Start can open
 };

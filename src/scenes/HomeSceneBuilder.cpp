@@ -9,9 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/CoinPill.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
 #include "scenes/HomePopUps.h"
+#include "scenes/PlaySettingsRow.h"
 #include "scenes/PromoBuilders.h"
 #include "scenes/RoomStyle.h"
 #include "scenes/UiFactory.h"
@@ -22,7 +24,7 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 kPlaySize{360, 124};
-constexpr Vector2 kSettingsBody{600, 420};
+constexpr Vector2 kSettingsBody{640, 620};
 constexpr engine::Color kOffMark{1, 1, 1, 0.7f};  // the switch's own picture shows through
 constexpr float kRowY = 130;    // the round buttons' centres, from the bottom edge
 constexpr float kRowGap = 170;  // between their centres
@@ -64,6 +66,7 @@ GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera) {
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
+  AddPlaySettingsRows(popUp, -100);
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
   popUp.Finish();
@@ -98,6 +101,8 @@ void HomeSceneBuilder::Build() {
     Caption(root, row.caption, {0.5f, 0}, {x, kRowY - FrontEndParts::kIconButton * 0.5f - 26});
     x += kRowGap;
   }
+
+  AddCoinPill(root, {0, 1}, {130, -50}, {200, 64});
 
   FrontEndParts::BlockAll(root);
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);

@@ -28,6 +28,26 @@ constexpr float kColumnGap = 28, kRowGap = 30;
 constexpr Vector2 kQuestionBody{620, 360};
 constexpr engine::Color kShade{0.2f, 0.1f, 0.35f, 0.45f};  // the room cards stand out from the picture
 constexpr engine::Color kLockCover{0.12f, 0.07f, 0.2f, 0.62f};
+constexpr float kRecordH = 40, kStar = 32;
+constexpr engine::Color kRecordPlate{0.12f, 0.07f, 0.2f, 0.7f};
+
+// The room's best stars and time along the bottom of its picture; MapScene
+// shows it once the room has been cleared.
+void RecordRow(engine::Transform& card, float pictureBottom) {
+  GameObject* row =
+      UiFactory::Centred(&card, "Record", {0, pictureBottom + kRecordH * 0.5f}, {kPicture.x, kRecordH})->gameObject();
+  UiFactory::AddImage(row, "", kRecordPlate)->raycastTarget = false;
+  for (int star = 1; star <= 3; ++star) {
+    const Vector2 at{-kPicture.x * 0.5f + 8 + kStar * (static_cast<float>(star) - 0.5f), 0};
+    GameObject* image = UiFactory::Centred(row->transform(), "Star" + std::to_string(star), at, {kStar, kStar})->gameObject();
+    UiFactory::AddImage(image, "Star")->raycastTarget = false;
+  }
+  const float left = -kPicture.x * 0.5f + 16 + 3 * kStar, right = kPicture.x * 0.5f - 8;
+  GameObject* time =
+      UiFactory::Centred(row->transform(), "Time", {(left + right) * 0.5f, 0}, {right - left, kRecordH - 4})->gameObject();
+  UiFactory::AddText(time, "", 26, engine::TextAlign::MiddleRight, RoomStyle::kWhite);
+  row->SetActive(false);
+}
 
 void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camera) {
   const std::string number = std::to_string(room);
@@ -50,6 +70,7 @@ void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camer
   UiFactory::AddImage(UiFactory::Centred(locked->transform(), "Padlock", {0, 0}, {88, 88})->gameObject(), "Padlock")
       ->raycastTarget = false;
   locked->SetActive(false);
+  RecordRow(*button->transform(), pictureAt.y - kPicture.y * 0.5f);
 
   const engine::ObjectRef controller(camera);
   engine::Button* press = UiFactory::AddButton(button, [controller, room] {

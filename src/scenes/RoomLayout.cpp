@@ -1,5 +1,6 @@
 #include "scenes/RoomLayout.h"
 
+#include <algorithm>
 #include <cctype>
 #include <limits>
 
@@ -86,9 +87,12 @@ std::optional<RoomLayout> Read(const JsonNode& doc, int room, std::string& error
     error = "\"anchors\" is not an object";
     return std::nullopt;
   }
+  if (anchors.size() > RoomLayout::kMaxAnchors)
+    Debug::LogWarning("RoomLayout: room " + std::to_string(room) + " lists " + std::to_string(anchors.size()) +
+                      " anchors; only the first " + std::to_string(RoomLayout::kMaxAnchors) + " are read");
   // The reader keeps the first of a repeated name, so every name here is new.
   const std::vector<std::string> names = anchors.keys();
-  for (size_t i = 0; i < names.size(); ++i) {
+  for (size_t i = 0; i < std::min(names.size(), RoomLayout::kMaxAnchors); ++i) {
     const std::string& name = names[i];
     const std::optional<Vector2> point = Pair(anchors.at(i));
     if (!IsAnchorName(name) || !point || !Inside(*point, layout.size)) {
@@ -158,5 +162,6 @@ const std::filesystem::path& RoomLayout::Folder() {
 
 std::vector<std::filesystem::path> RoomLayout::FolderCandidates(const std::filesystem::path& programFolder) {
   return {programFolder / "layouts", programFolder / ".." / "layouts", programFolder / ".." / ".." / "assets" / "layouts",
-          programFolder / ".." / "share" / "sparkle-rooms" / "layouts"};
+          programFolder / ".." / "share" / "sparkle-rooms" / "layouts",
+          programFolder / ".." / "share" / "games" / "sparkle-rooms" / "layouts"};
 }

@@ -12,7 +12,9 @@
 // test or the app sets it. Depends on the engine log and engine::Json.
 // Limits: a file that is missing or broken, or has no usable anchor, gives
 // no layout (and an error line); a bad anchor entry is left out with a
-// warning, and of an anchor named twice the first point is kept.
+// warning, and of an anchor named twice the first point is kept. At most
+// kMaxAnchors anchors are read (the rooms use under 70); one warning names
+// a longer list before any of it is looked at.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -24,6 +26,8 @@
 #include "platform/core/Math.h"
 
 struct RoomLayout {
+  static constexpr std::size_t kMaxAnchors = 256;
+
   int room = 0;
   std::string picture;                                           // art name of the room picture
   engine::Vector2 size{1280, 840};                               // picture pixels

@@ -81,8 +81,10 @@ void RoomSceneBuilder::Build() {
   BuildHintLayer(parts);
   BuildHud(parts);
   BuildTools(parts);
+  BuildCoins(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
+  BuildResultRows(parts);
   engine::Transform* moreApps = parts.hud->transform()->Find("MoreOptionsMenu/btnMoreApps");
   FillMoreAppsPanel(*parts.roomScene->PopUpCrossPromotion,
                     moreApps != nullptr ? moreApps->gameObject()->GetComponent<engine::Button>() : nullptr);

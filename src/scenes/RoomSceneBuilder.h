@@ -35,7 +35,9 @@ class RoomSceneBuilder {
   static void BuildHud(Parts& parts);
   static void BuildMoreOptions(Parts& parts);
   static void BuildTools(Parts& parts);
+  static void BuildCoins(Parts& parts);
   static void BuildEffects(Parts& parts);
   static void BuildPopUps(Parts& parts);
+  static void BuildResultRows(Parts& parts);
   static void BuildTutorial(Parts& parts);
 };

@@ -23,6 +23,7 @@
 #include "room/GameTimer.h"
 #include "room/Glow.h"
 #include "room/RoomScene.h"
+#include "room/TapPlacementCatcher.h"
 #include "room/Tutorial.h"
 #include "scenes/RoomAnimations.h"
 #include "scenes/RoomSceneBuilder.h"
@@ -174,4 +175,5 @@ void RoomSceneBuilder::BuildTools(Parts& parts) {
   UiFactory::AddImage(bin, "Bin")->raycastTarget = false;  // items are dropped on it, not pressed
   bin->layer = engine::Layers::Define("Trash");
   bin->AddComponent<engine::CircleCollider2D>()->radius = kBinSize * 0.5f;
+  bin->AddComponent<TapPlacementCatcher>();  // its collider lies over the room's catcher: a tap on it is a drop
 }

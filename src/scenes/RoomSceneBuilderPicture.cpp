@@ -3,7 +3,8 @@
 // each with a "BG" image and the anchor groups "Room1".."Room8". The built
 // room's group holds one plain object per layout anchor, tagged "ANCHOR",
 // at the anchor's canvas point; the other groups stay empty (the room
-// removes them when it starts).
+// removes them when it starts). Over the picture, under the items, the
+// catcher of taps that put down a thing lifted by a tap.
 #include <string>
 
 #include "platform/core/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "room/RoomScene.h"
+#include "room/TapPlacementCatcher.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
 #include "scenes/UiFactory.h"
@@ -51,6 +53,9 @@ void RoomSceneBuilder::BuildPicture(Parts& parts) {
   const engine::Vector2 size = parts.layout ? parts.layout->size : engine::Vector2{1280, 840};
   parts.imageBG = UiFactory::Centred(canvas->transform(), "ImageBG", {0, 0}, size)->gameObject();
   parts.roomScene->LevelBg = FillContainer(parts.imageBG, parts.layout, parts.room, parts.pictureOffset);
+  // On the picture's canvas, so under every item: a tap on an item is the item's.
+  GameObject* catcher = UiFactory::Stretched(canvas->transform(), "TapPlacementCatcher")->gameObject();
+  catcher->AddComponent<TapPlacementCatcher>()->surface = UiFactory::AddImage(catcher, "", engine::Color::Clear());
 }
 
 void RoomSceneBuilder::BuildHintLayer(Parts& parts) {

@@ -11,6 +11,7 @@
 #include "frontend/Menu.h"
 #include "frontend/PopUpAnimation.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -110,8 +111,13 @@ void RoomSceneBuilder::BuildPopUps(Parts& parts) {
   room.PopUpWatchVideoForTime =
       MakePopUp(popUps, {"PopUpWatchVideoForTime", "Out of time!", "Watch a short video for 60 more seconds?",
                          {{"btnNoThanks", "No, thanks", "btnTimeNoThanksClick", RoomStyle::kLeave},
+                          {"btnBuyTime", "200 coins", "btnBuyTimeClick", RoomStyle::kCalm},
                           {"btnWatchVideo", "Watch", "btnWatchVideoTime", RoomStyle::kGo}}},
                 camera);
+  room.btnBuyTime = room.PopUpWatchVideoForTime->transform()
+                        ->Find("AnimationHolder/Body/btnBuyTime")
+                        ->gameObject()
+                        ->GetComponent<engine::Button>();
   // The message pop-up, which ShowPopUpMessage fills.
   room.PopUpVideoNotAvailable =
       MakePopUp(popUps, {"PopUpMessage", "", "", {{"btnClose", "OK", "btnClosePopUpVideoNotAvailable", RoomStyle::kCalm}}},

@@ -13,24 +13,24 @@ using engine::GameObject;
 
 namespace {
 
+// Every sound plays at full volume: SoundSynth levels each to its loudness.
 struct SoundRow {
   AudioSourceComponent* SoundManager::*field;
-  const char* clip;  // SoundSynth name, also the child's name
-  bool loop;
-  float volume;
+  const char* name;  // SoundSynth name, also the child's name
+  bool music;        // streamed and looping, or a one-shot clip
 };
 
 constexpr SoundRow kSounds[] = {
-    {&SoundManager::buttonClick, "ButtonClick", false, 1},
-    {&SoundManager::menuMusic, "MenuMusic", true, 0.5f},
-    {&SoundManager::gameplayMusic, "GameplayMusic", true, 0.45f},
-    {&SoundManager::toolClick, "ToolClick", false, 1},
-    {&SoundManager::taskCompleted, "TaskCompleted", false, 1},
-    {&SoundManager::error, "Error", false, 1},
-    {&SoundManager::timeCountdown, "TimeCountdown", false, 1},
-    {&SoundManager::levelCleared, "LevelCleared", false, 1},
-    {&SoundManager::levelFailed, "LevelFailed", false, 1},
-    {&SoundManager::popup, "Popup", false, 1},
+    {&SoundManager::buttonClick, "ButtonClick", false},
+    {&SoundManager::menuMusic, "MenuMusic", true},
+    {&SoundManager::gameplayMusic, "GameplayMusic", true},
+    {&SoundManager::toolClick, "ToolClick", false},
+    {&SoundManager::taskCompleted, "TaskCompleted", false},
+    {&SoundManager::error, "Error", false},
+    {&SoundManager::timeCountdown, "TimeCountdown", false},
+    {&SoundManager::levelCleared, "LevelCleared", false},
+    {&SoundManager::levelFailed, "LevelFailed", false},
+    {&SoundManager::popup, "Popup", false},
 };
 
 GameObject* Survivor(const char* name) {
@@ -46,11 +46,13 @@ void SurvivingObjects::Create() {
   GameObject* sound = Survivor("SoundManager");
   auto* manager = sound->AddComponent<SoundManager>();
   for (const SoundRow& row : kSounds) {
-    GameObject* child = GameObject::Create(row.clip, sound->transform());
+    GameObject* child = GameObject::Create(row.name, sound->transform());
     auto* source = child->AddComponent<AudioSourceComponent>();
-    source->SetClip(engine::SoundSynth::Request(row.clip));  // the samples may follow: nothing waits for the music
-    source->SetLoop(row.loop);
-    source->SetVolume(row.volume);
+    if (row.music)
+      source->SetStream(engine::SoundSynth::Stream(row.name));  // made as it plays, never held whole
+    else
+      source->SetClip(engine::SoundSynth::Request(row.name));   // the samples may follow: nothing waits
+    source->SetLoop(row.music);
     manager->*row.field = source;
   }
   Survivor("AdsManager")->AddComponent<AdsManager>();

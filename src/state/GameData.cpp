@@ -7,6 +7,8 @@
 
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
+#include "state/PlayPreferences.h"
+#include "state/StoredInt.h"
 #include "state/TutorialState.h"
 
 namespace {
@@ -36,11 +38,16 @@ void GameData::SetNewLevel() {
     engine::Debug::LogWarning("GameData: CurrentLevel " + std::to_string(CurrentLevel) +
                               " is no room; timing it as room " + std::to_string(room));
   }
-  TimeLeft = kBaseSeconds - kSecondsLessPerRoom * room;
+  TimeLeft = RoomSeconds(room);
   HintsLeft = 3;
   VideoHints = 2;
   CompletedTasks = 0;
+  TimeTaken = 0;
+  // Taken once here: a switch made while the room runs applies from the next.
+  bRelaxed = PlayPreferences::RelaxedMode();
 }
+
+int GameData::RoomSeconds(int room) { return kBaseSeconds - kSecondsLessPerRoom * std::clamp(room, 1, kRoomCount); }
 
 void GameData::UnlockLevel() {
   // Only winning the newest room opens one more; replays and room 8 open nothing.
@@ -52,6 +59,8 @@ void GameData::UnlockLevel() {
     engine::Settings::Save();
   }
 }
+
+int GameData::StoredLastLevel() { return ReadStoredInt(kLastLevelKey, 1, kRoomCount, 1); }
 
 void GameData::TuturialOver() {
   TutorialShown = 1;

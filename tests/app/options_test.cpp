@@ -39,6 +39,7 @@ TEST(Options, GoodValuesAreTaken) {
   EXPECT_EQ(r.options.screenshot, "shot.PNG");
   EXPECT_EQ(r.options.artDir, "/tmp");
   EXPECT_EQ(Parse({"--gallery", "sheets", "--windowed"}).options.gallery, "sheets");
+  EXPECT_EQ(Parse({"--memory-report", "memory.txt"}).options.memoryReport, "memory.txt");
   EXPECT_TRUE(Parse({"--headless", "--seconds=300"}).options.headless);
   for (const char* scene : {"Intro", "Splash", "Home", "Map"}) EXPECT_EQ(Parse({"--scene", scene}).options.scene, scene);
 }

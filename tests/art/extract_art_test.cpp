@@ -63,6 +63,13 @@ std::string NestedOverlays(int depth) {
   return R"({"Deep": )" + entry + "}";
 }
 
+// A manifest of `count` plain candles.
+std::string ManyNames(int count) {
+  std::string manifest = "{";
+  for (int i = 0; i < count; ++i) manifest += (i > 0 ? "," : "") + std::string("\"Candle") + std::to_string(i) + "\": {\"icon\": \"candle\"}";
+  return manifest + "}";
+}
+
 }  // namespace
 
 TEST_F(ExtractArt, PaintsAGoodManifest) {
@@ -85,6 +92,10 @@ TEST_F(ExtractArt, RefusesBadEntriesInItsOwnWords) {
       {R"({"A": {"icon": "candle", "offset": [1e308, 0]}})", R"("offset" must be [dx, dy] within)"},
       // Thousands of nested overlays once overflowed the stack.
       {NestedOverlays(3000), "nest deeper than 32"},
+      // Counts are checked before any entry is painted.
+      {ManyNames(1025), "has 1025 names, more than 1024"},
+      {R"({"A": {"icon": "candle", "overlay": ["a", "b", "c", "d", "e", "f", "g", "h", "i"]}})",
+       "9 overlays, more than 8"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.manifest.substr(0, 80));

@@ -4,11 +4,15 @@
 
 #include <atomic>
 #include <cmath>
+#include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "AudioTestClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSourceComponent.h"
+#include "platform/audio/AudioStream.h"
 #include "platform/audio/Mixer.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -248,15 +252,15 @@ TEST_F(MixerTest, SourcesAdd) {
 }
 
 TEST_F(MixerTest, LoudSumsAreBentSoftlyIntoRange) {
-  // A lone clip at our -3 dBFS peak passes untouched.
+  // A lone clip at -3 dBFS passes untouched.
   {
     AudioSource one(mixer);
     one.SetClip(Constant(1000, 0.7079f));
     one.Play();
     EXPECT_FLOAT_EQ(Settled(mixer), 0.7079f);
   }
-  // Sums past full scale bend below 1 and keep their order (a hard clip
-  // would flatten them all to 1)...
+  // Sums past full scale bend below the -1 dBFS ceiling and keep their
+  // order (a hard clip would flatten them all)...
   auto levelOf = [&](int count, float value) {
     std::vector<std::unique_ptr<AudioSource>> sources;
     for (int i = 0; i < count; ++i) {
@@ -269,17 +273,94 @@ TEST_F(MixerTest, LoudSumsAreBentSoftlyIntoRange) {
   float previous = 0;
   for (int n = 1; n <= 5; ++n) {
     const float level = levelOf(n, 0.4f);
-    EXPECT_LT(level, 1.0f) << n << " sources";
+    EXPECT_LT(level, 0.8913f) << n << " sources";
     EXPECT_GT(level, previous) << n << " sources";
     previous = level;
   }
   // ...and however many full-scale sources play, either way up, the sum
-  // stays within [-1, 1].
+  // stays under it.
   for (float sign : {1.0f, -1.0f}) {
     const float level = levelOf(24, sign);
-    EXPECT_LE(std::fabs(level), 1.0f);
-    EXPECT_GT(std::fabs(level), 0.99f);
+    EXPECT_LE(std::fabs(level), 0.8913f);
+    EXPECT_GT(std::fabs(level), 0.88f);
   }
+}
+
+TEST_F(MixerTest, TheLimiterCountsTheEffectsItActedOn) {
+  AudioSource quiet(mixer), loud(mixer), music(mixer);
+  quiet.SetClip(Constant(500, 0.3f));
+  loud.SetClip(Constant(500, 0.6f));
+  music.SetClip(Constant(500, 0.1f));
+  music.SetLoop(true);
+  music.Play();
+  quiet.Play();
+  (void)Pull(mixer, 600);  // 0.4: under the knee
+  quiet.Play();
+  loud.Play();
+  (void)Pull(mixer, 300);  // 1.0 together: bent
+  quiet.Stop();            // cut short: counted all the same
+  (void)Pull(mixer, 300);
+  const Mixer::LimiterReport report = mixer.limiterReport();
+  EXPECT_EQ(report.effects, 3);  // the loop is no effect
+  EXPECT_EQ(report.limited, 2);
+}
+
+TEST_F(MixerTest, SkipMovesEveryVoiceOnAsMixWouldWithoutMixing) {
+  AudioSource once(mixer), loop(mixer);
+  once.SetClip(Ramp(1000));
+  loop.SetClip(Ramp(1000));
+  loop.SetLoop(true);
+  once.Play();
+  loop.Play();
+  mixer.Skip(700);
+  EXPECT_EQ(once.timeSamples(), 700);
+  mixer.Skip(2550);
+  EXPECT_FALSE(once.isPlaying());
+  EXPECT_TRUE(loop.isPlaying());
+  EXPECT_EQ(loop.timeSamples(), 250);
+  EXPECT_FLOAT_EQ(Pull(mixer, 1)[0], RampAt(250));  // at full level at once: nothing was heard to glide from
+  EXPECT_EQ(mixer.limiterReport().effects, 1);
+}
+
+// A stream that counts its frames and every read it was asked for.
+class CountingStream final : public AudioStream {
+ public:
+  const std::string& name() const override { return name_; }
+  long long period() const override { return 1000; }
+  void Read(long long frame, float* out, int frames) override {
+    reads.push_back(frame);
+    for (int i = 0; i < frames; ++i) out[i] = static_cast<float>((frame + i) % 1000 + 1) / 10000.0f;
+  }
+  size_t heldBytes() const override { return 0; }
+  std::vector<long long> reads;
+
+ private:
+  std::string name_ = "Counting";
+};
+
+TEST_F(MixerTest, AStreamPlaysOnRoundItsRepeatsAndIsNotReadWhileSilent) {
+  auto stream = std::make_shared<CountingStream>();
+  AudioSource music(mixer);
+  music.SetStream(stream);
+  music.SetLoop(true);
+  EXPECT_TRUE(music.hasClip());
+  EXPECT_EQ(music.clip(), nullptr);
+  music.Play();
+  std::vector<float> out = Pull(mixer, 1200);
+  EXPECT_FLOAT_EQ(out[kGlideFrames + 10], RampAt(kGlideFrames + 10));  // after its 5 ms fade-in
+  EXPECT_FLOAT_EQ(out[1100], RampAt(100));                              // round the repeat
+  EXPECT_EQ(music.timeSamples(), 200);
+  music.SetMute(true);
+  (void)Pull(mixer, kGlideFrames + 10);
+  const size_t reads = stream->reads.size();
+  (void)Pull(mixer, 2000);
+  mixer.Skip(5000);
+  EXPECT_EQ(stream->reads.size(), reads);  // muted or skipped, nothing is made
+  EXPECT_TRUE(music.isPlaying());
+  EXPECT_EQ(music.timeSamples(), (200 + kGlideFrames + 10 + 2000 + 5000) % 1000);
+  music.SetLoop(false);
+  mixer.Skip(1000);
+  EXPECT_FALSE(music.isPlaying());  // a stream not looping ends at its period
 }
 
 TEST_F(MixerTest, NothingPlaysWithoutAClip) {

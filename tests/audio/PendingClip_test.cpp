@@ -146,13 +146,13 @@ synth::Wave Gated() {
   while (!g_gateOpen && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   synth::Wave wave(0.01, false);
-  for (long long i = 0; i < wave.frames(); ++i) wave.Add(i, 0.1f);
+  for (long long i = 0; i < wave.frames(); ++i) wave.Add(i, 0.1f * static_cast<float>(std::sin(0.13 * i)));
   return wave;
 }
 
 TEST_F(PendingClipTest, ARequestDoesNotWaitForAWorkerUnlessRequestsWait) {
   g_gateOpen = false;
-  SoundSynth::Register("TestGatedAway", Gated);
+  SoundSynth::Register("TestGatedAway", Gated, -20);
   SoundSynth::SetRequestsWait(false);
   const PendingClipPtr away = SoundSynth::Request("TestGatedAway");  // starts its worker
   EXPECT_FALSE(away->isReady());
@@ -162,11 +162,11 @@ TEST_F(PendingClipTest, ARequestDoesNotWaitForAWorkerUnlessRequestsWait) {
   const ClipPtr made = away->Wait();
   EXPECT_EQ(SoundSynth::inMaking(), 0);
   EXPECT_EQ(SoundSynth::Make("TestGatedAway"), made);
-  EXPECT_FLOAT_EQ(made->samples[made->samples.size() / 2], SoundSynth::kPeak);
+  EXPECT_FALSE(made->empty());
 
   SoundSynth::SetRequestsWait(true);
   g_gateOpen = true;
-  SoundSynth::Register("TestGatedHere", Gated);
+  SoundSynth::Register("TestGatedHere", Gated, -20);
   EXPECT_TRUE(SoundSynth::Request("TestGatedHere")->isReady());
 }
 

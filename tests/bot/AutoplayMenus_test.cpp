@@ -58,7 +58,9 @@ TEST_F(AutoplayMenus, TheBotAnswersTheHomeScreensOwnPopUpsAndReachesRoomOne) {
   engine::Settings::SetString("VremeQuit", today.AddDays(-1).ToCultureString());
   engine::Settings::SetInt("appStartedNumber", 5);
   Start("Intro", engine::ads::TestAdMode::Fill, true);
-  ASSERT_TRUE(WaitFor([] { return Scene() == "Home" && Open("PopUpRate") && Open("DailyReward"); }, 5));
+  ASSERT_TRUE(WaitFor([] { return Scene() == "Home" && Open("DailyReward"); }, 5));
+  EXPECT_FALSE(Open("PopUpRate")) << "one at a time";
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpRate"); }, 5));
   ASSERT_TRUE(WaitFor([] { return Scene() == "Room"; }, 10));
   EXPECT_EQ(RoomScene::selectedRoom, 1);
   EXPECT_EQ(engine::Settings::GetInt("alreadyRated", 0), 1);  // answered: No thanks

@@ -1,6 +1,9 @@
 // Transforms, parent changes and lookups by name, path and tag.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 
@@ -116,4 +119,43 @@ TEST_F(HierarchyTest, ComponentLookupsFollowAdditionsAndRemovals) {
 
   GameObject* other = GameObject::Create("Other");
   EXPECT_EQ(other->GetComponent<Marker>(), nullptr);  // answers belong to their own object
+}
+
+namespace {
+// Interfaces beside the component base, as Drawable and the pointer
+// handlers sit: their parts lie at an offset inside the object, a
+// different one in each class.
+struct Shown {
+  virtual ~Shown() = default;
+  int shade = 7;
+};
+struct Touched {
+  virtual ~Touched() = default;
+  int taps = 3;
+};
+struct Picture : Component, Shown {};
+struct Knob : Component, Touched, Shown {
+  double travel = 0;
+};
+}  // namespace
+
+// A lookup by an interface finds the interface's own part in each class,
+// and a class without it answers null, however often the pair is asked.
+TEST_F(HierarchyTest, InterfaceLookupsFindTheirPartInEveryClass) {
+  GameObject* o = GameObject::Create("O");
+  Knob* knob = o->AddComponent<Knob>();
+  Picture* picture = o->AddComponent<Picture>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(knob->As<Shown>(), static_cast<Shown*>(knob));
+    EXPECT_EQ(picture->As<Shown>(), static_cast<Shown*>(picture));
+    EXPECT_EQ(knob->As<Touched>(), static_cast<Touched*>(knob));
+    EXPECT_EQ(picture->As<Touched>(), nullptr);
+    EXPECT_EQ(std::as_const(*knob).As<Knob>(), knob);
+  }
+  EXPECT_EQ(o->GetComponent<Shown>()->shade, 7);
+  EXPECT_EQ(o->GetComponent<Touched>()->taps, 3);
+  std::vector<Shown*> shown;
+  o->ForEachComponent<Shown>([&](Shown& s) { shown.push_back(&s); });
+  EXPECT_EQ(shown, (std::vector<Shown*>{knob, picture}));
+  EXPECT_EQ(o->GetComponents<Shown>(), shown);
 }

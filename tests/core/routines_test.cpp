@@ -50,6 +50,11 @@ class Host : public Behaviour {
     co_await WaitForEndOfFrame{};
     log.push_back("end of frame " + std::to_string(Time::frameCount()));
   }
+  Routine FinishesAtOnce() { co_return; }
+  Routine AwaitsManyThatFinishAtOnce(int count) {
+    for (int i = 0; i < count; ++i) co_await FinishesAtOnce();
+    log.push_back("all awaited");
+  }
   Routine StopsItself() {
     log.push_back("before stop");
     StopCoroutine("Self");
@@ -61,6 +66,25 @@ class Host : public Behaviour {
     tickTimes.push_back(Time::time());
   }
   std::vector<double> tickTimes;
+};
+
+// Starts its routine from Update, before the frame's routine phase runs.
+class StartsInUpdate : public Behaviour {
+ public:
+  std::vector<std::string> log;
+  void Update() override {
+    if (started_) return;
+    started_ = true;
+    StartCoroutine(WaitsAFrame());
+  }
+
+ private:
+  Routine WaitsAFrame() {
+    log.push_back("started in frame " + std::to_string(Time::frameCount()));
+    co_await NextFrame{};
+    log.push_back("resumed in frame " + std::to_string(Time::frameCount()));
+  }
+  bool started_ = false;
 };
 
 class RoutineTest : public ::testing::Test {
@@ -89,6 +113,23 @@ TEST_F(RoutineTest, NestedRoutineResumesItsCallerInTheSameFrame) {
   EXPECT_EQ(host->log, (std::vector<std::string>{"outer start", "inner start", "inner end", "outer resumed"}));
   Run(kStep);
   EXPECT_EQ(host->log.back(), "outer next frame");
+}
+
+// Each await hands control to the nested routine and back; done by nested
+// calls, a long list of entries that need no wait would overflow the stack.
+TEST_F(RoutineTest, AwaitingAMillionRoutinesThatFinishAtOnceKeepsTheStackFlat) {
+  host->StartCoroutine(host->AwaitsManyThatFinishAtOnce(1'000'000));
+  EXPECT_EQ(host->log, std::vector<std::string>{"all awaited"});
+}
+
+// The routine phase comes after Update in the same frame: a next-frame wait
+// begun in Update must not count that phase as its next frame.
+TEST_F(RoutineTest, ANextFrameWaitBegunInUpdateResumesInTheNextFrame) {
+  auto* starter = host->gameObject()->AddComponent<StartsInUpdate>();
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, std::vector<std::string>{"started in frame 1"});
+  world.Step(kStep);
+  EXPECT_EQ(starter->log, (std::vector<std::string>{"started in frame 1", "resumed in frame 2"}));
 }
 
 TEST_F(RoutineTest, StopByNameEndsOnlyThatName) {

@@ -45,7 +45,7 @@ class DailyRewardsTest : public ::testing::Test {
   void StartOn(DateTime today) {
     now = today;
     scene.Load([this](GameObject& canvas) { popUp = AddDailyRewardPopUp(canvas); });
-    scene.input.step();  // the pop-up waits one frame for the scene's managers
+    scene.input.step(3);  // the pop-up waits for the scene's managers and the other pop-ups' offers
   }
 
   [[nodiscard]] GameObject* Part(const std::string& path) const {

@@ -254,6 +254,13 @@ TEST_F(MenuManagerTest, APanelWithoutAnAnimatorDoesNotLeaveInputBlocked) {
   manager->ClosePopUpMenu(bare);
   EXPECT_FALSE(blockAll->blocksRaycasts);
   EXPECT_FALSE(bare->activeSelf());
+  EXPECT_TRUE(Debug::Contains("Menu PopUpBare: no animator", LogLevel::Warning)) << "it was meant to animate";
+
+  GameObject* plain = Panel("PopUpPlain", quit->transform()->parent()->gameObject(), false);
+  plain->GetComponent<Menu>()->opensAtOnce = true;
+  manager->ShowPopUpMenu(plain);
+  Run(1);
+  EXPECT_FALSE(Debug::Contains("Menu PopUpPlain", LogLevel::Warning)) << "built so on purpose";
 }
 
 TEST_F(MenuManagerTest, ScenesLoadByNameAndBadNamesAreLoggedWithTheSceneKept) {

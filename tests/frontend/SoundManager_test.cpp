@@ -92,8 +92,8 @@ TEST_F(SoundManagerTest, FreshInstallStoresSoundOnAndStartsTheMusic) {
   EXPECT_EQ(Settings::GetInt("SoundOn", -1), 1);
   EXPECT_EQ(SoundManager::soundOn, 1);
   for (auto* s : sources) EXPECT_FALSE(s->mute());
-  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
-  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  EXPECT_TRUE(manager->menuMusic->isPlaying());  // the front end's piece
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
   EXPECT_EQ(Screen::sleepTimeout(), -1);
 }
 
@@ -103,7 +103,7 @@ TEST_F(SoundManagerTest, StoredOffStartsMutedWithTheMusicRunningSilently) {
   Run(1);
   EXPECT_EQ(SoundManager::soundOn, 0);
   for (auto* s : sources) EXPECT_TRUE(s->mute());
-  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
   manager->Play_ButtonClick();
   manager->Play_PopUp(0);
   Run(2);
@@ -127,13 +127,13 @@ TEST_F(SoundManagerTest, SetSoundMutesEverySourceAndTheMusicCarriesOn) {
   EXPECT_EQ(Settings::GetInt("SoundOn", -1), 0);
   EXPECT_EQ(SoundManager::soundOn, 0);
   for (auto* s : sources) EXPECT_TRUE(s->mute());
-  const int before = manager->gameplayMusic->timeSamples();
+  const int before = manager->menuMusic->timeSamples();
   Run(30);
   manager->SetSound(true);
   EXPECT_EQ(SoundManager::soundOn, 1);
   for (auto* s : sources) EXPECT_FALSE(s->mute());
-  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
-  EXPECT_GT(manager->gameplayMusic->timeSamples(), before);  // not back at the start
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
+  EXPECT_GT(manager->menuMusic->timeSamples(), before);  // not back at the start
 }
 
 // A child process flips the switch and dies without closing the store, as a
@@ -176,6 +176,8 @@ TEST_F(SoundManagerTest, EffectsStartOnlyWithAClipAndSoundOn) {
       {"error", [](SoundManager& m) { m.Play_Error(); }, [](SoundManager& m) { return m.error; }},
       {"timeCountdown", [](SoundManager& m) { m.Play_TimeCountdown(); }, [](SoundManager& m) { return m.timeCountdown; }},
       {"toolClick", [](SoundManager& m) { m.Play_ToolClick(); }, [](SoundManager& m) { return m.toolClick; }},
+      {"levelCleared", [](SoundManager& m) { m.Play_LevelCleared(); }, [](SoundManager& m) { return m.levelCleared; }},
+      {"levelFailed", [](SoundManager& m) { m.Play_LevelFailed(); }, [](SoundManager& m) { return m.levelFailed; }},
   };
   MakeManager({"error"});
   Run(1);
@@ -246,6 +248,7 @@ TEST_F(SoundManagerTest, MusicObeysTheMusicSwitch) {
 TEST_F(SoundManagerTest, GameplayMusicFadesOutOverTwoHundredFramesThenStopsAtItsVolume) {
   MakeManager();
   Run(1);
+  manager->Play_GameplayMusic();
   manager->gameplayMusic->SetVolume(1);
   manager->Stop_GameplayMusic();  // the first step is taken at once
   Run(198);
@@ -255,6 +258,50 @@ TEST_F(SoundManagerTest, GameplayMusicFadesOutOverTwoHundredFramesThenStopsAtIts
   Run(3);
   EXPECT_FALSE(manager->gameplayMusic->isPlaying());
   EXPECT_FLOAT_EQ(manager->gameplayMusic->volume(), 1.0f);
+}
+
+// The front end plays the menu music, the rooms the gameplay music: a
+// second's crossfade at each change, and room after room the piece plays on.
+TEST_F(SoundManagerTest, EnteringAndLeavingARoomCrossfadesThePieces) {
+  world.RegisterScene("Room", [] {});
+  world.RegisterScene("Map", [] {});
+  MakeManager();
+  manager->gameplayMusic->SetVolume(0.8f);  // as wired: the level fades return to
+  Run(1);
+  ASSERT_TRUE(manager->menuMusic->isPlaying());
+  world.RequestSceneLoad("Room");
+  Run(30);  // half-way: both sound, at equal power
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
+  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  const float in = manager->gameplayMusic->volume() / 0.8f, out = manager->menuMusic->volume();
+  EXPECT_NEAR(in * in + out * out, 1.0f, 0.02f);
+  EXPECT_GT(in, 0.5f);
+  Run(35);
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  EXPECT_FLOAT_EQ(manager->menuMusic->volume(), 1.0f);
+  EXPECT_FLOAT_EQ(manager->gameplayMusic->volume(), 0.8f);
+  const int playedSoFar = manager->gameplayMusic->timeSamples();
+  world.RequestSceneLoad("Room");  // the next level
+  Run(10);
+  EXPECT_GT(manager->gameplayMusic->timeSamples(), playedSoFar);
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  // Back to the map, and into a room again before that fade is done: the
+  // fade turns round from where it stood, without a jump.
+  world.RequestSceneLoad("Map");
+  Run(20);
+  const float menuHalfWay = manager->menuMusic->volume();
+  world.RequestSceneLoad("Room");
+  Run(1);
+  EXPECT_NEAR(manager->menuMusic->volume(), menuHalfWay, 0.1f);
+  Run(65);
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  EXPECT_FLOAT_EQ(manager->gameplayMusic->volume(), 0.8f);
+  // With music off a scene change starts nothing.
+  manager->SetMusic(false);
+  world.RequestSceneLoad("Map");
+  Run(5);
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
+  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
 }
 
 TEST_F(SoundManagerTest, InstanceFindsCachesAndNeverMakesOne) {
@@ -287,6 +334,7 @@ TEST_F(SoundManagerTest, AStoredMusicOffIsHonouredAtStartWithoutASettingsScreen)
   MakeManager();
   Run(1);
   EXPECT_EQ(SoundManager::musicOn, 0);
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
   EXPECT_FALSE(manager->gameplayMusic->isPlaying());
 }
 
@@ -295,12 +343,12 @@ TEST_F(SoundManagerTest, SetMusicStopsAndStartsTheMusicAtOnce) {
   Run(1);
   manager->SetMusic(false);
   EXPECT_EQ(SoundManager::musicOn, 0);
-  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
   manager->Play_GameplayMusic();  // music off: nothing starts it again
   EXPECT_FALSE(manager->gameplayMusic->isPlaying());
   manager->SetMusic(true);
   EXPECT_EQ(SoundManager::musicOn, 1);
-  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
 }
 
 // In a window the sounds are still being made when the manager starts: the
@@ -313,22 +361,22 @@ TEST_F(SoundManagerTest, SoundsNotYetMadeStartWhenMadeFromTheirStart) {
     MakeManager();
     auto music = std::make_shared<PendingClip>();
     auto chime = std::make_shared<PendingClip>();
-    manager->gameplayMusic->SetClip(music);
+    manager->menuMusic->SetClip(music);
     manager->taskCompleted->SetClip(chime);
     Run(1);
-    EXPECT_TRUE(manager->gameplayMusic->isPlaying());
-    EXPECT_TRUE(Debug::Contains("the gameplay music starts once it is made", LogLevel::Info));
+    EXPECT_TRUE(manager->menuMusic->isPlaying());
+    EXPECT_TRUE(Debug::Contains("the menu music starts once it is made", LogLevel::Info));
     manager->Play_TaskCompleted();
     EXPECT_EQ(manager->taskCompleted->isPlaying(), stored == 1);
     Run(20);
-    EXPECT_EQ(manager->gameplayMusic->timeSamples(), 0);
+    EXPECT_EQ(manager->menuMusic->timeSamples(), 0);
 
     music->Fulfil(Clip(4));
     chime->Fulfil(Clip(0.5f));
     Run(3);
-    EXPECT_EQ(manager->gameplayMusic->timeSamples(), 3 * 800);  // 1/60 s is 800 samples
+    EXPECT_EQ(manager->menuMusic->timeSamples(), 3 * 800);  // 1/60 s is 800 samples
     EXPECT_EQ(manager->taskCompleted->timeSamples(), stored == 1 ? 3 * 800 : 0);
-    EXPECT_EQ(manager->gameplayMusic->mute(), stored == 0);
+    EXPECT_EQ(manager->menuMusic->mute(), stored == 0);
     GameObject::Destroy(manager->gameObject());
     Run(1);
     sources.clear();

@@ -32,18 +32,18 @@ class SoundSettingsTest : public ::testing::Test {
     Debug::SetEcho(true);
   }
 
-  // The manager with a looping gameplay music and a click, and the pop-up
+  // The manager with a looping menu music and a click, and the pop-up
   // with its two overlays; everything starts on the first step.
   void Make() {
     GameObject* root = GameObject::Create("SoundManager");
     manager = root->AddComponent<SoundManager>();
     auto clip = std::make_shared<AudioClip>();
     clip->samples.assign(AudioClip::kSampleRate, 0.1f);
-    for (AudioSourceComponent** field : {&manager->gameplayMusic, &manager->buttonClick}) {
+    for (AudioSourceComponent** field : {&manager->menuMusic, &manager->buttonClick}) {
       *field = GameObject::Create("Source", root->transform())->AddComponent<AudioSourceComponent>();
       (*field)->SetClip(clip);
     }
-    manager->gameplayMusic->SetLoop(true);
+    manager->menuMusic->SetLoop(true);
     GameObject* popUp = GameObject::Create("PopUpSettings");
     soundOverlay = GameObject::Create("SoundOnOff", popUp->transform())->AddComponent<Image>();
     musicOverlay = GameObject::Create("MusicOnOff", popUp->transform())->AddComponent<Image>();
@@ -91,28 +91,28 @@ TEST_F(SoundSettingsTest, SoundToggleMutesAtOnceAndTwoPressesRestoreEverything) 
   settings->SoundOnOff();
   EXPECT_EQ(SoundManager::soundOn, 0);
   EXPECT_TRUE(soundOverlay->enabled);
-  EXPECT_TRUE(manager->gameplayMusic->mute());
+  EXPECT_TRUE(manager->menuMusic->mute());
   EXPECT_EQ(Settings::GetInt("SoundOn", -1), 0);
   EXPECT_EQ(Settings::GetInt("MusicOn", -1), 1);
   settings->SoundOnOff();
   EXPECT_EQ(SoundManager::soundOn, 1);
   EXPECT_FALSE(soundOverlay->enabled);
-  EXPECT_FALSE(manager->gameplayMusic->mute());
+  EXPECT_FALSE(manager->menuMusic->mute());
   EXPECT_EQ(Settings::GetInt("SoundOn", -1), 1);
   EXPECT_EQ(Settings::GetInt("MusicOn", -1), 1);
 }
 
 TEST_F(SoundSettingsTest, MusicToggleStopsAndStartsTheMusicAtOnce) {
   Make();
-  ASSERT_TRUE(manager->gameplayMusic->isPlaying());
+  ASSERT_TRUE(manager->menuMusic->isPlaying());
   settings->MusicOnOff();
-  EXPECT_FALSE(manager->gameplayMusic->isPlaying());
+  EXPECT_FALSE(manager->menuMusic->isPlaying());
   EXPECT_TRUE(musicOverlay->enabled);
   EXPECT_EQ(Settings::GetInt("MusicOn", -1), 0);
   EXPECT_EQ(Settings::GetInt("SoundOn", -1), 1);
-  EXPECT_FALSE(manager->gameplayMusic->mute());  // the music switch leaves the sound switch alone
+  EXPECT_FALSE(manager->menuMusic->mute());  // the music switch leaves the sound switch alone
   settings->MusicOnOff();
-  EXPECT_TRUE(manager->gameplayMusic->isPlaying());
+  EXPECT_TRUE(manager->menuMusic->isPlaying());
   EXPECT_FALSE(musicOverlay->enabled);
   EXPECT_EQ(Settings::GetInt("MusicOn", -1), 1);
 }

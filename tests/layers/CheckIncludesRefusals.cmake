@@ -2,15 +2,9 @@
 # it and expects the check to pass, or to refuse with the message given.
 #   cmake -DSR_SCRATCH=<empty folder> -P CheckIncludesRefusals.cmake
 cmake_minimum_required(VERSION 3.22)
+include(${CMAKE_CURRENT_LIST_DIR}/MadeUpTree.cmake)
 set(_check ${CMAKE_CURRENT_LIST_DIR}/../../cmake/CheckIncludes.cmake)
 
-set(_table [[
-package sdl     SDL2/ SDL.h
-layer engine/core
-layer engine/sdl      engine/core | sdl
-layer game            engine/core
-layer app             game engine/sdl
-]])
 
 # name | file | its text | what the check says (empty: it passes)
 set(_cases
@@ -19,6 +13,9 @@ set(_cases
   "header of no file|src/game/Item.cpp|#include \"game/Missing.h\"|includes \"game/Missing.h\", which is no file of the project"
   "folder without a layer|src/loose/Thing.cpp|#include <vector>|src/loose/Thing.cpp: no layer of src/layers.txt holds this folder"
   "wrapped header above its wrapper|src/app/Main.cpp|#include <SDL.h>|app may not include <SDL.h>: sdl headers belong to engine/sdl"
+  "climbing out of a layer|src/engine/core/World.cpp|#include \"engine/core/../../game/RoomScene.h\"|includes \"engine/core/../../game/RoomScene.h\": an include names its header without \"..\""
+  "project header in angle brackets|src/app/Main.cpp|#include <engine/core/World.h>|includes <engine/core/World.h>: a project header is included in quotes"
+  "computed include|src/engine/core/World.cpp|#define H \"game/RoomScene.h\"\n#include H|src/engine/core/World.cpp: computed include \"#include H\""
   "layer two below|src/app/Main.cpp|#include \"engine/core/World.h\"|"
   "wrapper with its header|src/engine/sdl/Window.cpp|#include <SDL2/SDL.h>|"
   "header beside the file|src/game/Item.cpp|#include \"RoomScene.h\"|"
@@ -47,21 +44,7 @@ foreach(_case IN LISTS _cases)
   execute_process(COMMAND ${CMAKE_COMMAND} -DSR_ROOT=${_tree} -P ${_check}
                   RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _out)
 
-  if(_expected STREQUAL "")
-    if(NOT _result EQUAL 0)
-      message(NOTICE "FAIL ${_name}: refused, expected to pass:\n${_out}")
-      math(EXPR _failures "${_failures} + 1")
-    endif()
-  else()
-    string(FIND "${_out}" "${_expected}" _at)
-    if(_result EQUAL 0 OR _at LESS 0)
-      message(NOTICE "FAIL ${_name}: expected a refusal saying\n  ${_expected}\ngot (exit ${_result}):\n${_out}")
-      math(EXPR _failures "${_failures} + 1")
-    endif()
-  endif()
+  sr_expect_check("${_name}" ${_result} "${_out}" "${_expected}")
 endforeach()
 
-if(_failures GREATER 0)
-  message(FATAL_ERROR "${_failures} of ${_n} include check cases failed")
-endif()
-message(STATUS "${_n} include check cases passed")
+sr_report_checks("include check" ${_n})

@@ -127,6 +127,16 @@ TEST(MonkeyInvariants, CatchEachBrokenRuleAndPassWhatTheGameMayDo) {
        ""},
       {"the tutorial holds the level", With([](GameView& v) { v.tutorial = true; }), 400, [](GameView&, int) {},
        ""},
+      {"a relaxed level left alone for ten minutes", With([](GameView& v) { v.relaxed = true; }), 600,
+       [](GameView& v, int i) { v.timeTaken = i / 60; }, ""},
+      {"the time taken grows under the pause", With([](GameView& v) { v.relaxed = v.levelPaused = true; }), 3,
+       [](GameView& v, int i) { v.timeTaken = i / 60; }, "time taken grew"},
+      {"a relaxed level fails", With([](GameView& v) { v.relaxed = true; }), 2,
+       [](GameView& v, int i) {
+         v.popUp = i >= 30 ? "PopUpLevelFailed" : "";
+         v.popUpHasWayOut = true;
+       },
+       "a relaxed level ended in PopUpLevelFailed"},
   };
   for (const Case& c : cases) {
     const std::string broken = Play(c.start, c.seconds, c.step);

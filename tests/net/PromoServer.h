@@ -43,10 +43,12 @@ class PromoServer {
     stdout_ = fdopen(out[0], "r");
     char line[256] = {};
     if (stdout_ != nullptr && std::fgets(line, sizeof line, stdout_) != nullptr) {
-      int http = 0, https = 0;
-      if (std::sscanf(line, "promo-server: http://127.0.0.1:%d https://127.0.0.1:%d", &http, &https) >= 1) {
+      int http = 0, https = 0, httpsHere = 0;
+      if (std::sscanf(line, "promo-server: http://127.0.0.1:%d https://127.0.0.1:%d https://127.0.0.1:%d", &http,
+                      &https, &httpsHere) >= 1) {
         http_ = "http://127.0.0.1:" + std::to_string(http);
         if (https > 0) https_ = "https://127.0.0.1:" + std::to_string(https);
+        if (httpsHere > 0) httpsHere_ = "https://127.0.0.1:" + std::to_string(httpsHere);
       }
     }
     // The request log is not read; a closed pipe must not stop the server.
@@ -70,13 +72,16 @@ class PromoServer {
   [[nodiscard]] bool running() const { return !http_.empty(); }
   // "http://127.0.0.1:P" + "/" + mode (none for the normal answers).
   [[nodiscard]] std::string Base(const std::string& mode = "") const { return mode.empty() ? http_ : http_ + "/" + mode; }
+  // The https twins: a certificate for another host, and one for 127.0.0.1
+  // that nothing trusts (refused by peer verification alone).
   [[nodiscard]] const std::string& secureBase() const { return https_; }
+  [[nodiscard]] const std::string& untrustedBase() const { return httpsHere_; }
 
  private:
   pid_t pid_ = -1;
   FILE* stdout_ = nullptr;
   std::thread drain_;
-  std::string http_, https_;
+  std::string http_, https_, httpsHere_;
 };
 
 // One server for every test of a binary: starting node costs a second.

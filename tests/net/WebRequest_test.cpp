@@ -59,7 +59,14 @@ TEST_F(WebRequestTest, EveryFaultEndsWithAnErrorThatSaysWhatWentWrong) {
   const std::vector<Case> cases = {
       {server.Base("404") + json, WebDownloads::kDescriptorBytes, "127.0.0.1: HTTP status 404"},
       {server.Base("500") + json, WebDownloads::kDescriptorBytes, "127.0.0.1: HTTP status 500"},
-      {server.Base("redirect-file") + json, WebDownloads::kDescriptorBytes, "only http and https"},
+      {server.Base("redirect-file") + json, WebDownloads::kDescriptorBytes,
+       "127.0.0.1: refused a redirect to a file: address: only http and https are allowed"},
+      {server.Base("http09") + json, WebDownloads::kDescriptorBytes,
+       "127.0.0.1: the answer is not HTTP that can be read (Received HTTP/0.9"},
+      {server.Base("status-000") + json, WebDownloads::kDescriptorBytes,
+       "127.0.0.1: the answer is not HTTP that can be read (Unsupported response code"},
+      {server.Base("huge-header") + json, WebDownloads::kDescriptorBytes,
+       "127.0.0.1: the answer's headers are too large to take"},
       {server.Base("redirect-loop") + json, WebDownloads::kDescriptorBytes, "too many redirects"},
       {server.Base("huge") + json, WebDownloads::kDescriptorBytes, "too large (more than 262144 bytes)"},
       {server.Base("huge-length") + "/pictures/promo.png", WebDownloads::kPictureBytes,
@@ -68,10 +75,12 @@ TEST_F(WebRequestTest, EveryFaultEndsWithAnErrorThatSaysWhatWentWrong) {
       {server.Base("slow") + json, WebDownloads::kDescriptorBytes, "timed out"},
       {server.Base("silent") + json, WebDownloads::kDescriptorBytes, "timed out"},
       {server.secureBase() + json, WebDownloads::kDescriptorBytes, "secure connection refused"},
+      {server.untrustedBase() + json, WebDownloads::kDescriptorBytes, "secure connection refused"},
       {"file:///etc/passwd", WebDownloads::kDescriptorBytes, "only http and https addresses"},
       {"http://127.0.0.1:1/more-apps.json", WebDownloads::kDescriptorBytes, "cannot connect"},
   };
-  ASSERT_FALSE(server.secureBase().empty()) << "the server has no https twin (openssl missing?)";
+  ASSERT_FALSE(server.secureBase().empty() || server.untrustedBase().empty())
+      << "the server has no https twins (openssl missing?)";
   std::vector<std::shared_ptr<WebRequest>> requests;
   for (const Case& c : cases) requests.push_back(WebDownloads::Get(c.url, c.cap));
 

@@ -132,7 +132,11 @@ TEST_F(CrossPromoTest, APictureThatFailsLeavesTheCacheAndAllowsAnotherTry) {
   };
   const Case cases[] = {
       {"no-pictures", "CrossPromo: WWW error: 127.0.0.1: HTTP status 404"},
-      {"big-picture", "CrossPromo: the downloaded picture is 3000 x 100 pixels, larger than 2048 x 2048"},
+      {"big-picture",
+       "CrossPromo: the downloaded picture is 3000 x 100 pixels, over the 2048 x 2048 limit; the cached one stays "
+       "as it was"},
+      {"jpeg-scan-bomb", "CrossPromo: the downloaded picture is a JPEG of more than 64 scans; the cached"},
+      {"undecodable", "CrossPromo: the downloaded picture does not decode (JPEG loading error); the cached"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -156,6 +160,17 @@ TEST_F(CrossPromoTest, ADescriptorThatDoesNotParseShowsNothingForTheRestOfTheRun
     EXPECT_TRUE(Logged("CrossPromo: descriptor parse error", LogLevel::Error));
     EXPECT_FALSE(Cached(kPicture));
     EXPECT_TRUE(CrossPromoController::AdShown);
+  }
+}
+
+// JSON that is not an object has no keys to read: said so, not taken for a bad colour.
+TEST_F(CrossPromoTest, ADescriptorThatIsNotAnObjectIsSaidToBeOne) {
+  for (const char* json : {"[]", "[{\"IsEnabled\": true}]", "\"FrameColor\"", "7", "null"}) {
+    SCOPED_TRACE(json);
+    engine::Debug::ClearLines();
+    EXPECT_FALSE(CrossPromoController::ParseResponse(json));
+    EXPECT_TRUE(LoggedLine("CrossPromo: descriptor parse error: the descriptor is not a JSON object", LogLevel::Error));
+    EXPECT_FALSE(Logged("is not a colour", LogLevel::Error));
   }
 }
 

@@ -3,6 +3,7 @@
 // a download can fail leaving the cache and the list as they were.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,21 @@ TEST_F(MoreAppsTest, SceneEntriesStayWhenNoStoredEntryCanBeShown) {
       EXPECT_TRUE(LoggedLine("MoreAppsPage", LogLevel::Error));
     }
   }
+}
+
+// The list is cut to its most entries before any entry is read, so what
+// lies past them is never looked at.
+TEST_F(MoreAppsTest, ALongListIsCutToSixtyFourEntriesWithOneWarning) {
+  std::string json = R"({"Version": 2, "AppsList-Android": [)";
+  for (int i = 0; i < 70; ++i) json += R"({"AppTitle": "App )" + std::to_string(i) + R"("},)";
+  json += R"("not an entry"]})";
+  const std::optional<MoreAppsHandler::MoreAppsDescriptor> descriptor = MoreAppsHandler::parseResponse(json);
+  ASSERT_TRUE(descriptor);
+  EXPECT_EQ(descriptor->AppsCount, MoreAppsHandler::kMaxApps);
+  ASSERT_EQ(descriptor->Items.size(), 64u);
+  EXPECT_EQ(descriptor->Items.back().AppTitle, "App 63");
+  EXPECT_TRUE(LoggedLine("MoreAppsPage: the descriptor lists 71 apps; only the first 64 are shown", LogLevel::Warning));
+  EXPECT_EQ(engine::Debug::Lines().size(), 1u);
 }
 
 TEST_F(MoreAppsTest, AStoredFileThatDoesNotParseKeepsTheSceneEntriesAndDownloadsNothing) {

@@ -1,6 +1,6 @@
-// PromoFixture: a world with downloads, a scratch data folder, a recording
-// URL opener and the promotion's run state reset, plus the real promotion
-// server (tools/promo-server.mjs). Scenes "CrossPromoScene" and
+// PromoFixture: a world with downloads, the game's picture decoder, a
+// scratch data folder, a recording URL opener and the promotion's run state
+// reset, plus the real promotion server (tools/promo-server.mjs). Scenes "CrossPromoScene" and
 // "MoreAppsScene" hold the real pop-up and page builders; loading one
 // again is the next scene load of the same run, NewRun() the next run.
 #pragma once
@@ -15,12 +15,14 @@
 #include <vector>
 
 #include "net/PromoServer.h"
+#include "platform/backend/sdl/SdlPictureDecoder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/net/StoreLink.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/net/WebRequest.h"
+#include "platform/render/PictureDecoding.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Button.h"
@@ -48,25 +50,28 @@ class PromoFixture : public ::testing::Test {
     opened = recorder.get();
     engine::SetUrlOpener(std::move(recorder));
     engine::WebDownloads::Install(engine.world);
+    engine::InstallSdlPictureDecoder();  // as the game does: pictures are decoded in full before they are cached
     engine::Debug::SetEcho(false);
     NewRun("");
     engine::SceneManager::RegisterScene("CrossPromoScene", [] {
       AddCrossPromoPopUp(*UiFactory::RootCanvas("Canvas", "PopUp", 0));
     });
-    engine::SceneManager::RegisterScene("MoreAppsScene", [] {
-      engine::GameObject* canvas = UiFactory::RootCanvas("Canvas", "PopUp", 0);
-      engine::GameObject* popUps = UiFactory::Stretched(canvas->transform(), "PopUps")->gameObject();
-      engine::GameObject* panel = UiFactory::Stretched(popUps->transform(), "PopUpCrossPromotion")->gameObject();
-      engine::GameObject* body = UiFactory::Stretched(
-          UiFactory::Stretched(panel->transform(), "AnimationHolder")->transform(), "Body")->gameObject();
-      UiFactory::Stretched(body->transform(), "ContentHolder");
-      panel->SetActive(false);
-      engine::Button* open = UiFactory::IconButton(canvas->transform(), "btnMoreApps", "MoreApps", {0, 1}, {40, -40},
-                                                   {60, 60}, nullptr, "");
-      FillMoreAppsPanel(*panel, open)->logOn = true;
-    });
+    engine::SceneManager::RegisterScene("MoreAppsScene", [] { AddMoreAppsPage(*UiFactory::RootCanvas("Canvas", "PopUp", 0)); });
+  }
+  // The more-apps page in its closed panel, with the button that opens it.
+  static void AddMoreAppsPage(engine::GameObject& canvas) {
+    engine::GameObject* popUps = UiFactory::Stretched(canvas.transform(), "PopUps")->gameObject();
+    engine::GameObject* panel = UiFactory::Stretched(popUps->transform(), "PopUpCrossPromotion")->gameObject();
+    engine::GameObject* body = UiFactory::Stretched(
+        UiFactory::Stretched(panel->transform(), "AnimationHolder")->transform(), "Body")->gameObject();
+    UiFactory::Stretched(body->transform(), "ContentHolder");
+    panel->SetActive(false);
+    engine::Button* open = UiFactory::IconButton(canvas.transform(), "btnMoreApps", "MoreApps", {0, 1}, {40, -40},
+                                                 {60, 60}, nullptr, "");
+    FillMoreAppsPanel(*panel, open)->logOn = true;
   }
   void TearDown() override {
+    engine::PictureDecoding::SetDecoder({});
     engine::WebDownloads::CancelAll();
     engine::SetUrlOpener(nullptr);
     PromoAddresses::ResetForTests();

@@ -11,12 +11,14 @@
 
 namespace {
 
-// The first bytes of a PNG of that size: enough for the header reader.
+// A PNG of that size as far as the byte checks look: its IHDR and IEND
+// chunks (no pixels, CRCs left at zero).
 std::string PngHeader(uint32_t width, uint32_t height) {
   std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
   for (uint32_t v : {width, height})
     for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(static_cast<char>((v >> shift) & 0xFF));
-  return bytes + std::string("\x08\x06\0\0\0", 5);
+  return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0') + std::string("\0\0\0\0IEND", 8) +
+         std::string(4, '\0');
 }
 
 class PromoImagesTest : public ::testing::Test {
@@ -45,12 +47,10 @@ TEST_F(PromoImagesTest, PicturesOverTheLimitAreRefusedBeforeTheDecoderSeesThem) 
     SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
     const std::string bytes = PngHeader(c.width, c.height);
     EXPECT_EQ(engine::Textures::Decode("promo:test", bytes).has_value(), c.accepted);
-    EXPECT_EQ(PromoImages::IsShowable(bytes, "Test"), c.accepted);
   }
   EXPECT_EQ(decoded, 2);
   EXPECT_TRUE(engine::Debug::Contains("over the 2048 x 2048 limit; refused", engine::LogLevel::Warning));
   EXPECT_FALSE(engine::Textures::Decode("promo:test", "<html>not a picture</html>"));
-  EXPECT_FALSE(PromoImages::IsShowable("<html>not a picture</html>", "Test"));
 }
 
 TEST_F(PromoImagesTest, ASpriteCoversTheWholeTextureAtFortyPixelsPerUnit) {

@@ -104,6 +104,7 @@ TEST_F(PromoScenes, TheHomeScreenShowsThePromotionAndFillsItsPageWithoutATap) {
   EXPECT_EQ(ListedEntries(), 3);  // our own games, until the download is in
   ASSERT_TRUE(sr_test::PumpUntil(game_->world, [] { return PromoWindowShown() && ListedEntries() == 5; }));
   EXPECT_TRUE(Find("Canvas/btnMoreGames")->activeSelf());
+  EXPECT_FALSE(engine::Debug::Contains("no animator", engine::LogLevel::Warning));
 
   engine::SceneManager::LoadScene("Map");
   ASSERT_TRUE(WaitForScene("Map"));

@@ -94,6 +94,15 @@ TEST_F(GameTimerTest, TheVideoCheckRunsOnceAtThreeSecondsEvenWhilePaused) {
   EXPECT_EQ(GameData::TimeLeft, 3);
 }
 
+TEST_F(GameTimerTest, TimeIsUpInTheTickThatShowsZero) {
+  StartTimer(2, false);  // 1 after the first tick
+  EXPECT_EQ(listener->count, 0);
+  RunFor(1.0f);
+  EXPECT_EQ(Shown(), "0:00");
+  EXPECT_EQ(listener->count, 1);
+  EXPECT_TRUE(GameData::bOutOfTime);
+}
+
 TEST_F(GameTimerTest, TimeUpIsSentOnceAndWaitsForCleaningToEnd) {
   CleaningTool::bCleaning = true;  // a duster is still wiping
   StartTimer(2, false);

@@ -159,5 +159,28 @@ TEST_F(CleaningToolTest, WhileOneToolIsAwayNoOtherToolOrItemReacts) {
   EXPECT_TRUE(brush.tool->bDrag);
 }
 
+// The gate items obey holds for tools too: a pause or an open menu keeps
+// every tool in its slot, and the tool comes out once both are gone.
+TEST_F(CleaningToolTest, APauseOrAnOpenMenuKeepsTheToolsInTheirSlots) {
+  Slot duster = MakeSlot(1, ToolType::duster);
+  Dirt("Cobweb", {0, 2, 0}, 1);
+  RoomScene::ToolActionsLeft = {1, 0, 0};
+  StartScene();
+  const Vector3 home = duster.tool->StartWorldPosition();
+
+  RoomScene::bPause = true;
+  DragTo(home, {0, 2, 0});
+  EXPECT_EQ(CleaningTool::activeToolNo, 0);
+  RoomScene::bPause = false;
+  MenuManager::activeMenu = "PopUpPause";
+  DragTo(home, {0, 2, 0});
+  EXPECT_EQ(CleaningTool::activeToolNo, 0);
+  EXPECT_EQ(duster.tool->transform()->position(), home);
+
+  MenuManager::activeMenu.clear();
+  DragTo(home, {0, 2, 0});
+  EXPECT_EQ(CleaningTool::activeToolNo, 1);
+}
+
 }  // namespace
 }  // namespace items_test

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "frontend/HomeScene.h"
+#include "platform/core/DateTime.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scene/FrontEndFixture.h"
@@ -74,7 +75,7 @@ TEST_F(HomeScreen, SettingsTogglesActAtOnceAndTheHomeButtonFollows) {
   ASSERT_TRUE(WaitFor([] { return Open("PopUpSettings") && !Blocked(); }));
   const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
   Tap(body + "ButtonMusic");
-  EXPECT_FALSE(sound->gameplayMusic->isPlaying());
+  EXPECT_FALSE(sound->menuMusic->isPlaying());
   EXPECT_EQ(engine::Settings::GetInt("MusicOn", -1), 0);
   EXPECT_TRUE(Find(body + "ButtonMusic/MusicOnOff")->GetComponent<engine::Image>()->enabled);
   Tap(body + "ButtonSound");
@@ -83,9 +84,34 @@ TEST_F(HomeScreen, SettingsTogglesActAtOnceAndTheHomeButtonFollows) {
   Wait(kFrame);
   EXPECT_FALSE(ShowsSoundOn());
   Tap(body + "ButtonMusic");
-  EXPECT_TRUE(sound->gameplayMusic->isPlaying());
+  EXPECT_TRUE(sound->menuMusic->isPlaying());
   Tap(body + "btnClose");
   EXPECT_TRUE(WaitFor([] { return !Open("PopUpSettings") && !Blocked(); }));
+}
+
+TEST_F(HomeScreen, SettingsShowTheSoundAsItIsAfterTheHomeButtonFlippedIt) {
+  Start("Home");
+  const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
+  const auto soundMarkedOff = [&] { return Find(body + "ButtonSound/SoundOnOff")->GetComponent<engine::Image>()->enabled; };
+  const auto openSettings = [&] {
+    Tap("Canvas/btnSettings");
+    return WaitFor([] { return Open("PopUpSettings") && !Blocked(); });
+  };
+  ASSERT_TRUE(openSettings());
+  Tap(body + "ButtonSound");
+  EXPECT_TRUE(soundMarkedOff());
+  Tap(body + "btnClose");
+  ASSERT_TRUE(WaitFor([] { return !Open("PopUpSettings") && !Blocked(); }));
+  Tap("Canvas/btnSound");
+  ASSERT_EQ(SoundManager::soundOn, 1);
+  ASSERT_TRUE(openSettings());
+  EXPECT_FALSE(soundMarkedOff());
+  Tap(body + "ButtonSound");  // turns it off, as the mark said it would
+  EXPECT_EQ(SoundManager::soundOn, 0);
+  EXPECT_TRUE(soundMarkedOff());
+  SoundManager::Instance()->SetSound(true);  // flipped while the pop-up is open
+  Wait(kFrame);
+  EXPECT_FALSE(soundMarkedOff());
 }
 
 TEST_F(HomeScreen, BackKeyOffersTheAdvertOnceThenDoesNothing) {
@@ -160,7 +186,7 @@ TEST_F(HomeScreen, ARunOffersTheRatePromptOnItsFirstHomeScreenOnly) {
   engine::Settings::SetInt("appStartedNumber", 5);
   Start("Splash");  // the sixth start
   ASSERT_TRUE(WaitForScene("Home", 3));
-  ASSERT_TRUE(Open("PopUpRate"));
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpRate") && !Blocked(); }, 1));
   Tap("Canvas/PopUps/PopUpRate/AnimationHolder/Body/btnNoThanks");
   ASSERT_TRUE(WaitFor([] { return !Open("PopUpRate") && !Blocked(); }, 2));
   engine::Settings::SetInt("alreadyRated", 0);
@@ -174,6 +200,38 @@ TEST_F(HomeScreen, ARunOffersTheRatePromptOnItsFirstHomeScreenOnly) {
   Wait(0.5f);
   EXPECT_FALSE(Open("PopUpRate"));
   EXPECT_EQ(engine::Settings::GetInt("appStartedNumber", -1), 9);
+}
+
+}  // namespace
+}  // namespace scene_test
+
+namespace scene_test {
+namespace {
+
+// A start with the daily reward and the rate prompt both due: one at a
+// time, the reward first; the back key closes the one on top, and only then
+// does the next come up.
+TEST_F(HomeScreen, PopUpsThatOpenByThemselvesComeOneAtATimeRewardFirst) {
+  const engine::DateTime today{2026, 5, 11, 9, 30, 0};
+  engine::DateTime::SetCulture("en-US");
+  engine::DateTime::SetNowSource([today] { return today; });
+  engine::Settings::SetString("VremeQuit", today.AddDays(-1).ToCultureString());
+  engine::Settings::SetInt("appStartedNumber", 6);
+  Start("Home");
+  ASSERT_TRUE(WaitFor([] { return Open("DailyReward") && !Blocked(); }, 2));
+  Wait(1);
+  EXPECT_FALSE(Open("PopUpRate")) << "the rate prompt waits for the reward";
+  EXPECT_EQ(StackTop(), "ClosePopUpMenuEsc*DailyReward");
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Open("DailyReward"); }, 2));
+  ASSERT_TRUE(WaitFor([] { return Open("PopUpRate") && !Blocked(); }, 2)) << "then the rate prompt";
+  EXPECT_EQ(StackTop(), "ClosePopUpMenuEsc*PopUpRate");
+  Wait(EscapeButtonManager::kLockSeconds);
+  Back();
+  ASSERT_TRUE(WaitFor([] { return !Open("PopUpRate") && !Blocked(); }, 2));
+  EXPECT_EQ(StackTop(), "ExitGame");
+  EXPECT_EQ(StackSize(), 1u);
+  engine::DateTime::SetNowSource(nullptr);
 }
 
 }  // namespace

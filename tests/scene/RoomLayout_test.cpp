@@ -30,6 +30,24 @@ TEST(RoomLayout, PointsLandOnTheCanvasAndBadEntriesAreLeftOut) {
   engine::Debug::SetEcho(true);
 }
 
+// A list of anchors past the most a room reads is cut first, so the
+// entries beyond are not looked at, nor warned about one by one.
+TEST(RoomLayout, ALongAnchorListIsCutWithOneWarning) {
+  engine::Debug::SetEcho(false);
+  engine::Debug::ClearLines();
+  std::string text = R"({ "room": 2, "picture": "Room2", "size": [1280, 840], "anchors": {)";
+  for (int i = 1; i <= 100000; ++i) text += (i > 1 ? "," : "") + std::string("\"A") + std::to_string(i) + "\": [1, 1]";
+  text += R"(, "bad": 1 } })";
+  std::string error;
+  const std::optional<RoomLayout> layout = RoomLayout::Parse(text, 2, error);
+  ASSERT_TRUE(layout) << error;
+  EXPECT_EQ(layout->anchors.size(), RoomLayout::kMaxAnchors);
+  EXPECT_EQ(layout->anchors.back().first, "A256");
+  ASSERT_EQ(engine::Debug::Lines().size(), 1u);
+  EXPECT_EQ(engine::Debug::Lines()[0].text, "RoomLayout: room 2 lists 100001 anchors; only the first 256 are read");
+  engine::Debug::SetEcho(true);
+}
+
 TEST(RoomLayout, UnusableFilesSayWhy) {
   struct Case {
     std::string text;

@@ -51,6 +51,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 struct RoomOptions {
   int room = 1;
   bool tutorialDone = true;
+  bool relaxed = false;  // the stored "RelaxedMode" switch the room starts with
+  bool tapToPlace = false;  // the stored "TapToPlace" switch
   engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill;
   std::filesystem::path layouts{};  // empty: the repository's room layouts
   int screenWidth = 1280, screenHeight = 720;  // the screen the room is built on
@@ -76,6 +78,8 @@ class RoomSceneFixture : public ::testing::Test {
   void Launch(const RoomOptions& options) {
     engine::Settings::OpenInMemory();
     if (options.tutorialDone) engine::Settings::SetInt("TUTORIAL", 1);
+    if (options.relaxed) engine::Settings::SetInt("RelaxedMode", 1);
+    if (options.tapToPlace) engine::Settings::SetInt("TapToPlace", 1);
     RunState::Reset();
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
     RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);
@@ -140,7 +144,8 @@ class RoomSceneFixture : public ::testing::Test {
 
   // Plays the room to its end with the bot's planner choosing the moves and
   // this test's finger making them; false when it stalls first.
-  bool ClearRoomWithPlanner(float seconds = 240) {
+  // byTaps: every drag is a tap that lifts the thing and a tap where it goes.
+  bool ClearRoomWithPlanner(float seconds = 240, bool byTaps = false) {
     BotPlanner planner;
     for (int frames = static_cast<int>(seconds / kFrame); frames > 0;) {
       if (GameData::CompletedTasks >= GameData::TotalTasks) return true;
@@ -150,8 +155,15 @@ class RoomSceneFixture : public ::testing::Test {
         frames -= 15;
         continue;
       }
-      if (action.kind == BotAction::Kind::Tap) input_->tap(action.from);
-      else DragFrom(action.from, action.carried.get(), action.to);
+      if (action.kind == BotAction::Kind::Tap) {
+        input_->tap(action.from);
+      } else if (byTaps) {
+        input_->tap(action.from);
+        Wait(0.1f);
+        input_->tap(action.to);
+      } else {
+        DragFrom(action.from, action.carried.get(), action.to);
+      }
       WaitFor([] { return CleaningTool::activeToolNo == 0; });
       Wait(0.1f);
       frames -= 30;

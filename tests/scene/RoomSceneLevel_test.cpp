@@ -110,6 +110,7 @@ TEST_F(RoomSceneLevel, OutOfTimeWithAVideoOffersAMinuteOnce) {
   LeaveSeconds(0);
   PressIn("PopUpWatchVideoForTime", "btnWatchVideo");
   ASSERT_TRUE(CloseAdvert());
+  EXPECT_EQ(TextOf("Canvas/TimeLeft/txtTimeLeft"), "1:00") << "the bought minute shows as the room comes back";
   ASSERT_TRUE(WaitFor([] { return PopUp("PopUpWatchVideoForTime") == nullptr && !RoomScene::bPause; }, 3));
   EXPECT_EQ(GameData::TimeLeft, 60);
   EXPECT_FALSE(GameData::bOutOfTime);

@@ -2,13 +2,26 @@
 // holders filled before they can be tapped, a crossed pair of interchangeable
 // items, the bin, and the cleaning tools with their budgets.
 #include "platform/physics/Collider2D.h"
+#include "platform/render/RenderSystem.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 #include "scene/RoomSceneFixture.h"
 
 namespace scene_test {
 namespace {
 
-class RoomScenePlay : public RoomSceneFixture {};
+class RoomScenePlay : public RoomSceneFixture {
+ protected:
+  // Where the thing's picture comes in this frame's drawing, back to front.
+  [[nodiscard]] long DrawnAt(GameObject* thing) const {
+    const std::string art = thing->GetComponent<engine::SpriteRenderer>()->sprite.art;
+    const engine::DrawList list = engine::RenderSystem::BuildDrawList(game_->world);
+    for (size_t i = 0; i < list.items.size(); ++i)
+      if (list.items[i].art == art) return static_cast<long>(i);
+    ADD_FAILURE() << thing->name << " is not drawn";
+    return -1;
+  }
+};
 
 TEST_F(RoomScenePlay, ADropOnTheEndAnchorSnapsAndOneFarOffSlidesBack) {
   Start();
@@ -44,6 +57,7 @@ TEST_F(RoomScenePlay, TheDrawerTakesItsClothesBeforeATapClearsItWithThem) {
     DragTo(item->gameObject(), Anchor(end));
     Wait(1);
     EXPECT_EQ(item->transform()->parent(), drawer->transform()) << name << " goes into the drawer";
+    EXPECT_LT(DrawnAt(item->gameObject()), DrawnAt(drawer)) << name << " is drawn inside, behind the drawer's front";
   }
   EXPECT_EQ(GameData::CompletedTasks, 5);
   EXPECT_EQ(drawer->GetComponent<Item>()->ContainingItemsList, "Benkica;Sweater;Sock2;Sock1;Shorts;");

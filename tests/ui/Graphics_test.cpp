@@ -57,6 +57,32 @@ TEST_F(GraphicsTest, ImageDrawsInWorldUnitsAtItsCanvasSortKey) {
   EXPECT_EQ(item.color.r, 1);
 }
 
+// Graphics under one group share its opacity within a build; a fade between
+// frames must show in the next build, at every level of nested groups.
+TEST_F(GraphicsTest, NestedGroupOpacityFollowsEachChangeBetweenBuilds) {
+  auto* outer = canvas->AddComponent<CanvasGroup>();
+  GameObject* panel = MakeImage(canvas, "Panel", {0, 0}, {100, 100})->gameObject();
+  auto* inner = panel->AddComponent<CanvasGroup>();
+  MakeImage(panel, "A", {0, 0}, {10, 10});
+  MakeImage(panel, "B", {20, 0}, {10, 10});
+  const auto alphas = [&] {
+    std::vector<float> out;
+    for (const DrawItem& item : RenderSystem::BuildDrawList(engineWorld.world).items) out.push_back(item.color.a);
+    return out;
+  };
+  struct Step {
+    float outer, inner, expected;  // the panel and its two images all sit under both groups
+  };
+  for (const Step& step : {Step{1, 0.5f, 0.5f}, Step{0.5f, 0.5f, 0.25f}, Step{0.5f, 2, 0.5f}, Step{0, 1, 0}}) {
+    outer->alpha = step.outer;
+    inner->alpha = step.inner;
+    const std::vector<float> got = alphas();
+    ASSERT_EQ(got.size(), 3u);
+    for (float a : got) EXPECT_NEAR(a, step.expected, 1e-5f) << "outer " << step.outer << ", inner " << step.inner;
+  }
+  EXPECT_NEAR(CanvasGroup::AlphaAt(panel), 0, 1e-6f);  // asked between builds: worked out afresh
+}
+
 TEST_F(GraphicsTest, ImageWithoutSpriteIsASolidRectAndFillIsClamped) {
   Image* bar = MakeImage(canvas, "ProgressBar", {}, {100, 10});
   bar->fillMethod = FillMethod::Horizontal;

@@ -1,11 +1,13 @@
 // Whole application runs in a window: --screenshot writes the frame at its
-// time, the window loop runs on real time, --gallery writes the contact
-// sheets, and a machine without a display gets one line and exit code 1.
+// time, the window loop runs on real time, --memory-report tells what the
+// textures held, --gallery writes the contact sheets, and a machine without
+// a display gets one line and exit code 1.
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 
 #include "WindowTestSupport.h"
 #include "app/Application.h"
@@ -84,6 +86,19 @@ TEST_F(WindowApp, ScreenshotIsTheFrameAtTheAskedTime) {
   EXPECT_FALSE(RedAt(shot, 640, 360));
   SDL_FreeSurface(shot);
   EXPECT_GE(Time::unscaledTime(), 2.0);
+}
+
+// The memory benchmark's figure from inside: the red square's texture, at least.
+TEST_F(WindowApp, TheMemoryReportSaysWhatTheArtTexturesHeld) {
+  options.seconds = 0.2;
+  options.memoryReport = folder / "memory.txt";
+  ASSERT_EQ(RunApplication(options), 0);
+  std::ifstream in(options.memoryReport);
+  std::string key;
+  uint64_t bytes = 0;
+  ASSERT_TRUE(in >> key >> bytes);
+  EXPECT_EQ(key, "texture_bytes");
+  EXPECT_GE(bytes, 4u * 64 * 64) << "a 1-unit square is 72 pixels high on a 720-pixel screen";
 }
 
 TEST_F(WindowApp, TheWindowLoopRunsOnRealTime) {

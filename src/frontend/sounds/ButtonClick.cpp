@@ -1,5 +1,6 @@
-// ButtonClick: a soft wooden "tock": a sine that falls a fifth in 30 ms,
-// with a faint octave for body. Over in under a tenth of a second.
+// ButtonClick: a soft wooden "tock": D6 falling a fifth to G5 in 30 ms,
+// with a faint octave and twelfth for body. Over in an eighth of a second,
+// and held just long enough to be heard at a click's level without a sharp peak.
 #include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
@@ -7,16 +8,16 @@ namespace sounds {
 using namespace engine::synth;
 
 Wave ButtonClick() {
-  static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.25f, 0.01f}};
-  Wave wave(0.09, false);
+  static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.3f, 0.02f}, {3, 0.1f, 0.01f}};
+  Wave wave(0.14, false);
   Tone t;
-  t.frequency = 1100;
-  t.glideTo = 740;
+  t.frequency = 1174.66;  // D6
+  t.glideTo = 783.99;     // G5
   t.glideTime = 0.03f;
   t.attack = 0.0015f;
-  t.hold = 0.01f;
-  t.release = 0.07f;
-  t.decay = 0.02f;
+  t.hold = 0.02f;
+  t.release = 0.11f;
+  t.decay = 0.06f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

@@ -1,7 +1,6 @@
 #include "frontend/sounds/GameSounds.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "frontend/sounds/Recipes.h"
@@ -9,32 +8,40 @@
 
 namespace {
 
-struct Named {
-  std::string_view name;
-  engine::SoundSynth::Recipe recipe;
-  bool music;
+using Family = GameSounds::Family;
+
+constexpr GameSounds::Effect kEffects[] = {
+    {"ButtonClick", Family::Ui, sounds::ButtonClick},       {"Popup", Family::Ui, sounds::Popup},
+    {"ToolClick", Family::Play, sounds::ToolClick},         {"TaskCompleted", Family::Play, sounds::TaskCompleted},
+    {"Error", Family::Play, sounds::Error},                 {"TimeCountdown", Family::Play, sounds::TimeCountdown},
+    {"LevelCleared", Family::End, sounds::LevelCleared},    {"LevelFailed", Family::End, sounds::LevelFailed},
 };
 
-// The music in the order it is first needed: the gameplay loop plays from the start.
-constexpr Named kRecipes[] = {
-    {"ButtonClick", sounds::ButtonClick, false},     {"ToolClick", sounds::ToolClick, false},
-    {"TaskCompleted", sounds::TaskCompleted, false}, {"Error", sounds::Error, false},
-    {"TimeCountdown", sounds::TimeCountdown, false}, {"LevelCleared", sounds::LevelCleared, false},
-    {"LevelFailed", sounds::LevelFailed, false},     {"Popup", sounds::Popup, false},
-    {"GameplayMusic", sounds::GameplayMusic, true},  {"MenuMusic", sounds::MenuMusic, true},
-};
+constexpr GameSounds::Piece kPieces[] = {{"MenuMusic", sounds::MenuMusic}, {"GameplayMusic", sounds::GameplayMusic}};
+
 }  // namespace
+
+double GameSounds::LoudnessOf(Family family) {
+  // Over the bed: clicks 8 LU, the sounds of play 9, the fanfares 10.5.
+  switch (family) {
+    case Family::Ui: return kMusicLoudness + 8.0;
+    case Family::Play: return kMusicLoudness + 9.0;
+    case Family::End: return kMusicLoudness + 10.5;
+  }
+  return kMusicLoudness;
+}
+
+std::span<const GameSounds::Effect> GameSounds::Effects() { return kEffects; }
+std::span<const GameSounds::Piece> GameSounds::Music() { return kPieces; }
 
 void GameSounds::Register() {
   std::vector<std::string> effects;
-  for (const Named& named : kRecipes) {
-    engine::SoundSynth::Register(std::string(named.name), named.recipe);
-    if (!named.music) effects.emplace_back(named.name);
+  for (const Effect& e : kEffects) {
+    engine::SoundSynth::Register(std::string(e.name), e.make, LoudnessOf(e.family));
+    effects.emplace_back(e.name);
   }
-  // Made on workers while the first scenes show: the effects together on
-  // one (milliseconds each, ready long before the first tap), and each
-  // music loop, the long work, on its own.
+  for (const Piece& p : kPieces) engine::SoundSynth::RegisterMusic(std::string(p.name), p.make);
+  // Made on a worker while the first scenes show (milliseconds each, ready
+  // long before the first tap); the music is made as it plays.
   engine::SoundSynth::PrepareInBackground(effects);
-  for (const Named& named : kRecipes)
-    if (named.music) engine::SoundSynth::PrepareInBackground({std::string(named.name)});
 }

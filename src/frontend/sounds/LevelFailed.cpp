@@ -1,5 +1,6 @@
-// LevelFailed: a gentle descending phrase, G-F-E settling on a long D, in a
-// soft flute-like voice over a quiet low fifth: "never mind", not a jeer.
+// LevelFailed: a gentle descending phrase, A-G-E settling on a long D, in a
+// soft flute-like voice over a quiet fifth below: "never mind", not a jeer.
+// High enough to carry on a phone's speaker.
 #include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
@@ -15,11 +16,11 @@ Wave LevelFailed() {
   const Instrument pad{kFlute, 0.3f, 0.25f, 0.6f, 0};
   Wave wave(2.4, false);
   constexpr double kStep = 0.32;
-  static constexpr double kPhrase[] = {392.00, 349.23, 329.63};  // G4 F4 E4
+  static constexpr double kPhrase[] = {880.00, 783.99, 659.25};  // A5 G5 E5
   for (int i = 0; i < 3; ++i) AddTone(wave, flute.Note(kStep * i, kPhrase[i], 0.26));
-  AddTone(wave, ending.Note(kStep * 3, 293.66, 0.8));  // D4
-  AddTone(wave, pad.Note(kStep * 3, 146.83, 0.7));    // D3
-  AddTone(wave, pad.Note(kStep * 3, 220.00, 0.7));    // A3
+  AddTone(wave, ending.Note(kStep * 3, 587.33, 0.8));  // D5
+  AddTone(wave, pad.Note(kStep * 3, 293.66, 0.7));    // D4
+  AddTone(wave, pad.Note(kStep * 3, 440.00, 0.7));    // A4
   return wave;
 }
 

@@ -1,7 +1,11 @@
 // Recipes: the game's sounds, each made by code in its own file with the
-// engine's synthesiser, with no sample files. A recipe returns its raw wave;
-// SoundSynth levels it (GameSounds hands the recipes over by name).
+// engine's synthesiser, with no sample files. An effect's recipe returns its
+// raw wave, which SoundSynth levels; a piece of music returns its score, at
+// the level a test keeps at the music's loudness (GameSounds hands the
+// recipes over by name). Every pitched sound is on a note of both pieces'
+// keys (C and G major share all but F and F#).
 #pragma once
+#include "platform/audio/synth/Score.h"
 #include "platform/audio/synth/Wave.h"
 
 namespace sounds {
@@ -14,7 +18,7 @@ namespace sounds {
 [[nodiscard]] engine::synth::Wave LevelCleared();   // a short rising fanfare
 [[nodiscard]] engine::synth::Wave LevelFailed();    // a gentle descending phrase
 [[nodiscard]] engine::synth::Wave Popup();          // a soft whoosh
-[[nodiscard]] engine::synth::Wave MenuMusic();      // a calm 40 s loop
-[[nodiscard]] engine::synth::Wave GameplayMusic();  // a bouncier 32 s loop
+[[nodiscard]] engine::synth::Score MenuMusic();      // calm, for the menus: 130 s before it repeats
+[[nodiscard]] engine::synth::Score GameplayMusic();  // bouncier, for the rooms: 128 s before it repeats
 
 }  // namespace sounds

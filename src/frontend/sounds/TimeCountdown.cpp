@@ -1,6 +1,6 @@
-// TimeCountdown: the tick of the last ten seconds: a short woodblock (a high
-// tone with an inharmonic overtone that dies almost at once). Short enough
-// that ten in a row never overlap.
+// TimeCountdown: the tick of the last ten seconds: a short woodblock on G6
+// (with an inharmonic overtone that dies almost at once, and G5 under it).
+// Short enough that ten in a row never overlap.
 #include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
@@ -9,13 +9,13 @@ using namespace engine::synth;
 
 Wave TimeCountdown() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2.76f, 0.35f, 0.006f}, {0.5f, 0.3f, 0.03f}};
-  Wave wave(0.1, false);
+  Wave wave(0.22, false);
   Tone t;
-  t.frequency = 1650;
+  t.frequency = 1567.98;  // G6
   t.attack = 0.001f;
-  t.hold = 0.004f;
-  t.release = 0.08f;
-  t.decay = 0.016f;
+  t.hold = 0.02f;
+  t.release = 0.19f;
+  t.decay = 0.07f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

@@ -1,5 +1,5 @@
-// ToolClick: picking something up: a round "bloop" that rises instead of
-// falling, lower and longer than the button click so the two never blur.
+// ToolClick: picking something up: a round "bloop" that rises from A4 to G5
+// instead of falling, lower and longer than the button click so the two never blur.
 #include "frontend/sounds/Recipes.h"
 #include "platform/audio/synth/Tone.h"
 
@@ -8,15 +8,15 @@ using namespace engine::synth;
 
 Wave ToolClick() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.15f, 0.03f}, {3, 0.05f, 0.02f}};
-  Wave wave(0.14, false);
+  Wave wave(0.2, false);
   Tone t;
-  t.frequency = 420;
-  t.glideTo = 760;
+  t.frequency = 440.0;   // A4
+  t.glideTo = 783.99;    // G5
   t.glideTime = 0.06f;
   t.attack = 0.004f;
-  t.hold = 0.02f;
-  t.release = 0.11f;
-  t.decay = 0.05f;
+  t.hold = 0.04f;
+  t.release = 0.15f;
+  t.decay = 0.08f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

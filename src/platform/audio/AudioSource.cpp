@@ -36,9 +36,10 @@ void AudioSource::SetClip(ClipPtr clip) {
   }
   std::scoped_lock lock(mixer_->mutex_);
   Mixer::Voice& v = mixer_->voices_[slot_];
-  v.Cut();
+  v.Cut(mixer_->report_);
   v.clip = std::move(clip);
   v.pending = nullptr;
+  v.stream = nullptr;
   v.playing = false;
   v.position = 0;
 }
@@ -46,12 +47,30 @@ void AudioSource::SetClip(ClipPtr clip) {
 void AudioSource::SetClip(PendingClipPtr clip) {
   std::scoped_lock lock(mixer_->mutex_);
   Mixer::Voice& v = mixer_->voices_[slot_];
-  v.Cut();
+  v.Cut(mixer_->report_);
   v.clip = nullptr;
   v.pending = std::move(clip);
+  v.stream = nullptr;
   v.playing = false;
   v.position = 0;
   v.Arrive();
+}
+
+void AudioSource::SetStream(AudioStreamPtr stream) {
+  std::scoped_lock lock(mixer_->mutex_);
+  Mixer::Voice& v = mixer_->voices_[slot_];
+  v.Cut(mixer_->report_);
+  v.clip = nullptr;
+  v.pending = nullptr;
+  v.stream = std::move(stream);
+  v.playing = false;
+  v.position = 0;
+  v.streamFrame = 0;
+}
+
+AudioStreamPtr AudioSource::stream() const {
+  std::scoped_lock lock(mixer_->mutex_);
+  return mixer_->voices_[slot_].stream;
 }
 
 ClipPtr AudioSource::clip() const {
@@ -64,7 +83,7 @@ ClipPtr AudioSource::clip() const {
 bool AudioSource::hasClip() const {
   std::scoped_lock lock(mixer_->mutex_);
   const Mixer::Voice& v = mixer_->voices_[slot_];
-  return v.clip || v.pending;
+  return v.clip || v.pending || v.stream;
 }
 
 void AudioSource::SetVolume(float volume) {
@@ -101,9 +120,9 @@ bool AudioSource::mute() const {
 void AudioSource::Play() {
   std::scoped_lock lock(mixer_->mutex_);
   Mixer::Voice& v = mixer_->voices_[slot_];
-  v.Cut();
+  v.Cut(mixer_->report_);
   v.Arrive();
-  if (v.clip) {
+  if (v.clip || v.stream) {
     v.Begin();
   } else {
     v.position = 0;
@@ -114,9 +133,10 @@ void AudioSource::Play() {
 void AudioSource::Stop() {
   std::scoped_lock lock(mixer_->mutex_);
   Mixer::Voice& v = mixer_->voices_[slot_];
-  v.Cut();
+  v.Cut(mixer_->report_);
   v.playing = false;
   v.position = 0;
+  v.streamFrame = 0;
 }
 
 bool AudioSource::isPlaying() const {
@@ -126,7 +146,8 @@ bool AudioSource::isPlaying() const {
 
 int AudioSource::timeSamples() const {
   std::scoped_lock lock(mixer_->mutex_);
-  return mixer_->voices_[slot_].position;
+  const Mixer::Voice& v = mixer_->voices_[slot_];
+  return v.stream ? static_cast<int>(v.streamFrame % v.stream->period()) : v.position;
 }
 
 float AudioSource::time() const { return static_cast<float>(timeSamples()) / static_cast<float>(Mixer::kSampleRate); }

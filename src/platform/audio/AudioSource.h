@@ -10,7 +10,9 @@
 //
 // A source may be given a clip still being made (a PendingClip): it has a
 // clip from then on, and played early it waits silently at its first sample
-// and sounds from its start once the samples arrive (see Mixer.h).
+// and sounds from its start once the samples arrive (see Mixer.h). Or it may
+// be given a stream (the music), which is made as it plays; a source holds
+// a clip or a stream, whichever it was given last.
 #pragma once
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/Mixer.h"
@@ -26,8 +28,10 @@ class AudioSource {
 
   void SetClip(ClipPtr clip);          // stops the source; a clip not at the mixer's rate is refused
   void SetClip(PendingClipPtr clip);   // stops the source; the samples follow when made
-  [[nodiscard]] ClipPtr clip() const;  // null until set and made
-  [[nodiscard]] bool hasClip() const;  // set, made or not
+  void SetStream(AudioStreamPtr stream);  // stops the source
+  [[nodiscard]] ClipPtr clip() const;  // null until set and made, and for a stream
+  [[nodiscard]] AudioStreamPtr stream() const;  // null unless given one
+  [[nodiscard]] bool hasClip() const;  // a clip set, made or not, or a stream
   void SetVolume(float volume);        // clamped to [0, 1]
   [[nodiscard]] float volume() const;
   void SetLoop(bool loop);
@@ -38,7 +42,7 @@ class AudioSource {
   void Play();                          // from the start; nothing without a clip or with an empty one
   void Stop();                          // back to the start, not playing
   [[nodiscard]] bool isPlaying() const;  // true while muted too, and while waiting for its samples
-  [[nodiscard]] int timeSamples() const; // frames played since the start (or the last loop)
+  [[nodiscard]] int timeSamples() const; // frames played since the start (or the last time round)
   [[nodiscard]] float time() const;      // the same in seconds
 
  private:

@@ -1,9 +1,8 @@
-// SilentOutput: pulls a mixer by elapsed time into a scratch buffer and
-// discards the sound. Devices without a clock of their own use it to keep
-// the mixer's voices moving in step with the game. Fractions of a frame are
-// carried over, so 1/60 s steps and uneven window frames both add up exactly.
+// SilentOutput: moves a mixer on by elapsed time without mixing (Skip), for
+// devices that nobody hears: the voices keep in step with the game, and no
+// sound, the music least of all, is made for nobody. Fractions of a frame
+// are carried over, so 1/60 s steps and uneven window frames both add up exactly.
 #pragma once
-#include <vector>
 
 namespace engine {
 
@@ -15,7 +14,6 @@ class SilentOutput {
 
  private:
   double carry_ = 0;  // frames owed but not pulled yet (below one)
-  std::vector<float> scratch_;
 };
 
 }  // namespace engine

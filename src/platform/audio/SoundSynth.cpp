@@ -7,18 +7,31 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/audio/Loudness.h"
+#include "platform/audio/synth/ScoreStream.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 struct Entry {
   SoundSynth::Recipe recipe = nullptr;
+  double loudness = 0;
   std::shared_ptr<PendingClip> clip;  // null until asked for or prepared; fulfilled once made
 };
 
 std::unordered_map<std::string, Entry>& Entries() {
   static std::unordered_map<std::string, Entry> entries;
   return entries;
+}
+
+struct Piece {
+  SoundSynth::MusicRecipe recipe = nullptr;
+  std::shared_ptr<const synth::Score> score;  // null until first asked for
+};
+
+std::unordered_map<std::string, Piece>& Pieces() {
+  static std::unordered_map<std::string, Piece> pieces;
+  return pieces;
 }
 
 bool g_requestsWait = true;
@@ -35,31 +48,31 @@ void FadeEdges(std::vector<float>& samples) {
   }
 }
 
-// Scales the peak to kPeak; false when there is no peak to scale.
-bool Normalise(std::vector<float>& samples) {
-  float peak = 0;
-  for (float s : samples) peak = std::max(peak, std::fabs(s));
-  if (peak == 0) return false;
-  const float gain = SoundSynth::kPeak / peak;
+// Scales the samples so their loudest 400 ms meet loudness; false when
+// there is nothing to scale.
+bool Level(std::vector<float>& samples, double loudness) {
+  const double measured = MeasureClip(samples).loudness;
+  if (measured <= LoudnessMeter::kSilence) return false;
+  const auto gain = static_cast<float>(DbToGain(loudness - measured));
   for (float& s : samples) s *= gain;
   return true;
 }
 
 // Safe on any thread: it touches nothing shared and does not log.
-ClipPtr Build(const std::string& name, SoundSynth::Recipe recipe, bool* silent) {
-  synth::Wave wave = recipe();
+ClipPtr Build(const std::string& name, const Entry& entry, bool* silent) {
+  synth::Wave wave = entry.recipe();
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
-  *silent = !Normalise(clip->samples);
-  if (wave.loops()) clip->StoreAs16Bit();  // the two music loops: 14 MB as floats, half that as 16-bit
+  *silent = !Level(clip->samples, entry.loudness);
+  if (wave.loops()) clip->StoreAs16Bit();  // a loop is long: half the memory for a noise floor far under anything heard
   return clip;
 }
 
-ClipPtr BuildHere(const std::string& name, SoundSynth::Recipe recipe) {
+ClipPtr BuildHere(const std::string& name, const Entry& entry) {
   bool silent = false;
-  ClipPtr clip = Build(name, recipe, &silent);
+  ClipPtr clip = Build(name, entry, &silent);
   if (silent) Debug::LogWarning("SoundSynth: '" + name + "' came out silent");
   return clip;
 }
@@ -73,8 +86,7 @@ ClipPtr Unknown(const std::string& name) {
 
 struct Job {
   std::string name;
-  SoundSynth::Recipe recipe;
-  std::shared_ptr<PendingClip> clip;
+  Entry entry;
 };
 
 // Detached: a run that ends while the music is still being made must not
@@ -84,7 +96,7 @@ void StartWorker(std::vector<Job> jobs) {
   std::thread([jobs = std::move(jobs)] {
     for (const Job& job : jobs) {
       bool silent = false;  // not logged from here (the log is the main thread's); see SoundSynth.h
-      job.clip->Fulfil(Build(job.name, job.recipe, &silent));
+      job.entry.clip->Fulfil(Build(job.name, job.entry, &silent));
     }
   }).detach();
 }
@@ -97,12 +109,37 @@ constexpr bool kHasWorkers =
 #endif
 }  // namespace
 
-void SoundSynth::Register(const std::string& name, Recipe recipe) {
+void SoundSynth::Register(const std::string& name, Recipe recipe, double loudness) {
   Entry& entry = Entries()[name];
-  if (entry.recipe == recipe) return;
+  if (entry.recipe == recipe && entry.loudness == loudness) return;
   if (entry.clip) (void)entry.clip->Wait();  // a worker making the old recipe's clip must be done with it
   entry.clip.reset();
   entry.recipe = recipe;
+  entry.loudness = loudness;
+}
+
+void SoundSynth::RegisterMusic(const std::string& name, MusicRecipe recipe) {
+  Piece& piece = Pieces()[name];
+  if (piece.recipe == recipe) return;
+  piece.recipe = recipe;
+  piece.score.reset();
+}
+
+std::shared_ptr<const synth::Score> SoundSynth::MusicScore(const std::string& name) {
+  const auto found = Pieces().find(name);
+  if (found == Pieces().end()) {
+    Debug::LogWarning("SoundSynth: no music named '" + name + "'");
+    return nullptr;
+  }
+  Piece& piece = found->second;
+  if (!piece.score) piece.score = std::make_shared<const synth::Score>(piece.recipe());
+  return piece.score;
+}
+
+AudioStreamPtr SoundSynth::Stream(const std::string& name) {
+  std::shared_ptr<const synth::Score> score = MusicScore(name);
+  if (!score) return nullptr;
+  return std::make_shared<synth::ScoreStream>(name, std::move(score));
 }
 
 void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
@@ -113,7 +150,7 @@ void SoundSynth::PrepareInBackground(const std::vector<std::string>& names) {
     if (found == Entries().end() || !found->second.recipe || found->second.clip) continue;
     Entry& entry = found->second;
     entry.clip = std::make_shared<PendingClip>();
-    jobs.push_back({name, entry.recipe, entry.clip});
+    jobs.push_back({name, entry});
   }
   if (!jobs.empty()) StartWorker(std::move(jobs));
 }
@@ -122,7 +159,7 @@ ClipPtr SoundSynth::Make(const std::string& name) {
   const auto found = Entries().find(name);
   if (found == Entries().end() || !found->second.recipe) return Unknown(name);
   Entry& entry = found->second;
-  if (!entry.clip) entry.clip = std::make_shared<PendingClip>(BuildHere(name, entry.recipe));
+  if (!entry.clip) entry.clip = std::make_shared<PendingClip>(BuildHere(name, entry));
   return entry.clip->Wait();
 }
 

@@ -72,6 +72,9 @@ class VideoBackend {
   // the window going away or coming back, a new size, a request to quit.
   [[nodiscard]] virtual PlatformEvents PumpEvents() = 0;
   virtual void Present(const DrawList& list) = 0;
+  // Whether Present and Capture show anything: a backend that draws nothing
+  // is handed no draw list, which spares building one every frame.
+  [[nodiscard]] virtual bool DrawsFrames() const { return true; }
   // Draws list into an off-screen image of that size (0: the screen's).
   [[nodiscard]] virtual std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) = 0;
   virtual bool SavePng(const CapturedImage& image, const std::filesystem::path& file) = 0;  // false + log line
@@ -94,6 +97,9 @@ class VideoBackend {
   }
 
   [[nodiscard]] virtual PixelSize size() const = 0;  // drawable pixels
+  // The bytes the art's textures hold now, for the memory figures; a
+  // backend that keeps no textures holds none.
+  [[nodiscard]] virtual uint64_t textureBytes() const { return 0; }
 
   static constexpr float kMaxFrameSeconds = 0.1f;  // a stall never becomes one huge game step
   static constexpr float kFixedStep = 1.0f / 60.0f;

@@ -58,7 +58,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   lookups_.clear();
   Component* raw = component.get();
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) World::Current().OnBehaviourAttached(b);
+  if (auto* b = raw->As<Behaviour>()) World::Current().OnBehaviourAttached(b);
 }
 
 void GameObject::OnHierarchyActivationChanged() {

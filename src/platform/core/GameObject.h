@@ -4,7 +4,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -50,6 +49,7 @@ class GameObject {
   T* AddComponent(Args&&... args) {
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    owned->type_ = ComponentTypeOf<T>();
     Attach(std::move(owned));
     return raw;
   }
@@ -58,12 +58,12 @@ class GameObject {
   // same objects the same questions every frame.
   template <class T>
   [[nodiscard]] T* GetComponent() const {
-    const std::type_info* type = &typeid(T);
+    const ComponentTypeId type = ComponentTypeOf<T>();
     for (const Lookup& known : lookups_)
       if (known.type == type) return static_cast<T*>(known.component);
     T* found = nullptr;
     for (const auto& c : components_)
-      if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+      if ((found = c->template As<T>()) != nullptr) break;
     lookups_.push_back({type, found});
     return found;
   }
@@ -71,8 +71,15 @@ class GameObject {
   [[nodiscard]] std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = c->template As<T>()) out.push_back(t);
     return out;
+  }
+  // visit(T&) for each component that is a T, in order, without building
+  // the vector GetComponents returns.
+  template <class T, class Visit>
+  void ForEachComponent(Visit visit) const {
+    for (const auto& c : components_)
+      if (auto* t = c->template As<T>()) visit(*t);
   }
   // Depth-first, this object first; inactive children only when asked.
   template <class T>
@@ -109,14 +116,14 @@ class GameObject {
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = c->template As<T>()) out.push_back(t);
     for (Transform* c : transform_.children()) c->gameObject()->CollectInChildren<T>(out, includeInactive);
   }
 
   friend class Component;
   struct Lookup {
-    const std::type_info* type;
-    Component* component;  // null: none of that type
+    ComponentTypeId type;
+    void* component;  // a T*, null: none of that type
   };
 
   Transform transform_;

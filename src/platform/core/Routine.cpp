@@ -12,8 +12,16 @@ coro::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
     coro::coroutine_handle<promise_type> h) noexcept {
   auto& p = h.promise();
   if (p.continuation) {
-    // Hand control straight back to the awaiting routine, in this same phase.
-    if (p.task) p.task->innermost = Handle::from_address(p.continuation.address());
+    // Back to the awaiting routine, in this same phase. The scheduler resumes
+    // it (World::Resume) rather than this frame: a transfer is only a tail
+    // call when the compiler makes it one, which a sanitised or unoptimised
+    // build does not, and a loop over routines that end at once would then
+    // grow the stack by one frame per await.
+    if (p.task) {
+      p.task->innermost = Handle::from_address(p.continuation.address());
+      p.task->resumeInnermost = true;
+      return coro::noop_coroutine();
+    }
     return p.continuation;
   }
   if (p.task) p.task->done = true;
@@ -48,8 +56,10 @@ coro::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
   auto& p = handle_.promise();
   p.task = parent.promise().task;
   p.continuation = parent;
-  if (p.task) p.task->innermost = handle_;
-  return handle_;
+  if (!p.task) return handle_;
+  p.task->innermost = handle_;  // started by the scheduler, like the way back (see FinalAwaiter)
+  p.task->resumeInnermost = true;
+  return coro::noop_coroutine();
 }
 
 void SetRoutineWait(Routine::Handle h, RoutineWait wait) {

@@ -16,6 +16,7 @@ struct RoutineTask {
   std::string name;            // set when started by name, for StopCoroutine(name)
   Routine root;
   Routine::Handle innermost;   // the nested routine that is actually suspended
+  bool resumeInnermost = false;  // a nested routine began or ended: run innermost on at once
   RoutineWait wait;
   bool done = false;
   bool stopped = false;

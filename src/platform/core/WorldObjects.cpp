@@ -34,7 +34,7 @@ void World::QueueDestroy(Component* component) {
     Debug::LogError("Destroy: a Transform cannot be removed from its object");
     return;
   }
-  if (auto* b = dynamic_cast<Behaviour*>(component)) {
+  if (auto* b = component->As<Behaviour>()) {
     if (b->destroyed_) return;
     b->destroyed_ = true;
   }
@@ -74,7 +74,7 @@ void World::RunDestroys() {
     for (Component* c : components) {
       GameObject* owner = c->gameObject();
       if (!objects_.count(owner)) continue;  // went with its object already
-      if (auto* b = dynamic_cast<Behaviour*>(c)) {
+      if (auto* b = c->As<Behaviour>()) {
         if (b->onEnableCalled_) { b->onEnableCalled_ = false; b->OnDisable(); }
         if (b->awoken_) b->OnDestroy();
         StopRoutines(b, nullptr);

@@ -36,7 +36,12 @@ RoutineHandle World::StartRoutine(Behaviour* owner, std::string name, Routine ro
 void World::Resume(RoutineTask& task) {
   task.wait = {};
   task.running = true;
-  task.innermost.resume();
+  // Entering and leaving nested routines comes back here, so the stack stays
+  // as deep as one routine however many are awaited in a row.
+  do {
+    task.resumeInnermost = false;
+    task.innermost.resume();
+  } while (task.resumeInnermost);
   task.running = false;
 }
 

@@ -18,9 +18,9 @@ std::vector<H*> HandlersOn(const GameObject* object) {
   std::vector<H*> out;
   if (!object || object->IsDestroyed()) return out;
   for (const auto& component : object->components()) {
-    auto* behaviour = dynamic_cast<Behaviour*>(component.get());
+    auto* behaviour = component->As<Behaviour>();
     if (!behaviour || !behaviour->isActiveAndEnabled()) continue;
-    if (auto* handler = dynamic_cast<H*>(behaviour)) out.push_back(handler);
+    if (auto* handler = component->As<H>()) out.push_back(handler);
   }
   return out;
 }

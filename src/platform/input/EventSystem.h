@@ -15,7 +15,7 @@
 //   exit  whenever the front-most object changes, each object that was
 //         under the pointer (it and its ancestors) and no longer is gets
 //         OnPointerExit; a lifted touch leaves everything.
-// Handlers are behaviours found by dynamic_cast (input/PointerHandlers.h);
+// Handlers are behaviours found by component type (input/PointerHandlers.h);
 // objects are referenced weakly, so a handler may destroy anything.
 #pragma once
 #include <map>

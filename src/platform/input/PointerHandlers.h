@@ -1,5 +1,5 @@
 // Pointer handler interfaces. A Behaviour that wants pointer events inherits
-// the ones it needs; the EventSystem finds them with dynamic_cast on the hit
+// the ones it needs; the EventSystem finds them by component type on the hit
 // object or, failing that, its nearest ancestor that has one (so a label on
 // a button does not steal the button's click). Only behaviours that are
 // enabled on active objects receive events.

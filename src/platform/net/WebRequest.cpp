@@ -6,6 +6,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "platform/core/World.h"
@@ -49,16 +50,32 @@ Client& TheClient() {
   return client;
 }
 
+// The host of url, or "" when it has none (a file: address).
 std::string HostOf(const std::string& url) {
   CURLU* parsed = curl_url();
   char* host = nullptr;
-  std::string result = "unknown host";
+  std::string result;
   if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
       curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr)
     result = host;
   curl_free(host);
   curl_url_cleanup(parsed);
   return result;
+}
+
+std::string HostOrUnknown(const std::string& url) {
+  std::string host = HostOf(url);
+  return host.empty() ? "unknown host" : host;
+}
+
+// The scheme of an address that ended a transfer, as far as it looks like one.
+std::string SchemeOf(const std::string& url) {
+  const std::size_t colon = url.find(':');
+  constexpr std::size_t kLongestScheme = 16;
+  if (colon == std::string::npos || colon == 0 || colon > kLongestScheme) return "";
+  std::string scheme = url.substr(0, colon);
+  for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return scheme;
 }
 
 size_t Receive(char* data, size_t size, size_t count, void* user) {
@@ -73,11 +90,23 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
   return n;
 }
 
-std::string Describe(CURLcode code, const Transfer& transfer) {
+// What went wrong, in words that fit it: curl gives one code for a refused
+// scheme and an answer that is not HTTP, and for memory and headers too
+// large to take.
+std::string Describe(CURLcode code, const Transfer& transfer, const std::string& effectiveUrl, long status) {
   const std::string detail = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "timed out (" + detail + ")";
-    case CURLE_UNSUPPORTED_PROTOCOL: return "refused: only http and https are allowed (" + detail + ")";
+    case CURLE_UNSUPPORTED_PROTOCOL: {
+      const std::string scheme = SchemeOf(effectiveUrl);
+      if (scheme != "http" && scheme != "https")
+        return "refused a redirect to " + (scheme.empty() ? std::string("an address without a scheme") : "a " + scheme + ": address") +
+               ": only http and https are allowed";
+      return "the answer is not HTTP that can be read (" + detail + ")";
+    }
+    case CURLE_OUT_OF_MEMORY:
+      if (status != 0) return "the answer's headers are too large to take (" + detail + ")";
+      return detail;
     case CURLE_TOO_MANY_REDIRECTS: return "too many redirects (" + detail + ")";
     case CURLE_COULDNT_RESOLVE_HOST: return "unknown host (" + detail + ")";
     case CURLE_COULDNT_CONNECT: return "cannot connect (" + detail + ")";
@@ -123,7 +152,7 @@ std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_
   curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
   if (curl_multi_add_handle(client.multi(), easy) != CURLM_OK) {
     curl_easy_cleanup(easy);
-    request->error_ = HostOf(url) + ": the download could not be started";
+    request->error_ = HostOrUnknown(url) + ": the download could not be started";
     request->done_ = true;
     return request;
   }
@@ -144,14 +173,17 @@ void WebDownloads::Poll() {
     WebRequest& request = *transfer->request;
     char* effective = nullptr;
     curl_easy_getinfo(transfer->easy, CURLINFO_EFFECTIVE_URL, &effective);
-    const std::string host = HostOf(effective != nullptr ? effective : request.url_);
+    const std::string effectiveUrl = effective != nullptr ? effective : request.url_;
+    // A redirect to an address without a host (file:) is named by the host that sent it.
+    std::string host = HostOf(effectiveUrl);
+    if (host.empty()) host = HostOrUnknown(request.url_);
     const CURLcode code = message->data.result;
     long status = 0;
     curl_easy_getinfo(transfer->easy, CURLINFO_RESPONSE_CODE, &status);
     if (transfer->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
       request.error_ = host + ": too large (more than " + std::to_string(transfer->maxBytes) + " bytes)";
     } else if (code != CURLE_OK) {
-      request.error_ = host + ": " + Describe(code, *transfer);
+      request.error_ = host + ": " + Describe(code, *transfer, effectiveUrl, status);
     } else if (status < 200 || status >= 300) {
       request.error_ = host + ": HTTP status " + std::to_string(status);
     }

@@ -18,7 +18,7 @@ std::vector<Collider2D*> Collect(int layerMask, const std::function<bool(const C
       [&](GameObject* object) {
         if (object->IsDestroyed() || !LayerMask::Contains(layerMask, object->layer)) return;
         for (const auto& component : object->components()) {
-          auto* collider = dynamic_cast<Collider2D*>(component.get());
+          auto* collider = component->As<Collider2D>();
           if (collider && collider->IsLive() && hits(*collider)) out.push_back(collider);
         }
       },

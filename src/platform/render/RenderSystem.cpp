@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/render/Camera.h"
 #include "platform/render/Drawable.h"
@@ -27,7 +28,7 @@ class Collector {
   void Visit(const GameObject* object, const std::optional<WorldRect>& inheritedClip) {
     if (!object->activeSelf() || object->IsDestroyed()) return;
     for (const auto& component : object->components()) {
-      const auto* drawable = dynamic_cast<const Drawable*>(component.get());
+      const auto* drawable = std::as_const(*component).As<Drawable>();
       if (!drawable || !drawable->enabled) continue;
       const size_t first = list_.items.size();
       drawable->AppendDrawItems(list_);
@@ -41,7 +42,7 @@ class Collector {
     // A clip limits the descendants only: a mask's own picture is its shape.
     std::optional<WorldRect> childClip = inheritedClip;
     for (const auto& component : object->components()) {
-      const auto* clip = dynamic_cast<const ClipProvider*>(component.get());
+      const auto* clip = std::as_const(*component).As<ClipProvider>();
       if (clip && clip->enabled) childClip = Intersect(childClip, clip->ClipRect());
     }
     for (const Transform* child : object->transform()->children()) Visit(child->gameObject(), childClip);
@@ -61,8 +62,10 @@ DrawList RenderSystem::BuildDrawList(const World& world) {
     list.viewHeight = camera->viewHeight > 0 ? camera->viewHeight : 10.0f;
     list.clearColor = camera->backgroundColor;
   }
+  currentBuild_ = ++builds_;
   Collector collector(list);
   for (const GameObject* root : world.roots()) collector.Visit(root, std::nullopt);
+  currentBuild_ = 0;
   list.Sort();
   return list;
 }

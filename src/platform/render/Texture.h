@@ -3,8 +3,8 @@
 // DecodeTexture; the application installs the video backend's decoder
 // (SDL_image in a window). Without one, as headless and in tests, the
 // picture is only measured from its header, which is all the engine needs.
-// Pictures wider or taller than kMaxSide are refused from their header,
-// before any decoder spends memory on them.
+// Pictures wider or taller than kMaxSide, and others the bytes alone show
+// to be unfit (PictureChecks), are refused before any decoder sees them.
 #pragma once
 #include <functional>
 #include <optional>

@@ -9,6 +9,8 @@
 // group: with blocksRaycasts on it is the front-most hit and swallows the
 // touch; with it off the touch reaches what is behind.
 #pragma once
+#include <cstdint>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -24,6 +26,12 @@ class CanvasGroup : public Component {
   [[nodiscard]] static float AlphaAt(const GameObject* object);          // product over the groups on and above
   [[nodiscard]] static bool InteractableAt(const GameObject* object);    // no group on or above says no
   [[nodiscard]] static bool BlocksRaycastsAt(const GameObject* object);  // no group on or above lets rays through
+
+ private:
+  // Every graphic under a group asks for the same product while a draw
+  // list is built; the first group on an object remembers it for that build.
+  mutable uint64_t alphaBuild_ = 0;
+  mutable float alphaOnAndAbove_ = 1;
 };
 
 }  // namespace engine

@@ -19,15 +19,17 @@ struct UiContext {
 void Visit(const GameObject* object, UiContext ctx, Vector2 point, std::vector<RaycastResult>& hits) {
   if (!object->activeSelf() || object->IsDestroyed()) return;
   if (const Canvas* c = object->GetComponent<Canvas>()) ctx.canvas = c;
-  for (const CanvasGroup* g : object->GetComponents<CanvasGroup>())
-    if (!g->blocksRaycasts) ctx.rayBlocked = true;
-  for (const Mask* m : object->GetComponents<Mask>())
-    if (m->enabled && !m->Contains(point)) ctx.masked = true;
+  object->ForEachComponent<CanvasGroup>([&](const CanvasGroup& g) {
+    if (!g.blocksRaycasts) ctx.rayBlocked = true;
+  });
+  object->ForEachComponent<Mask>([&](const Mask& m) {
+    if (m.enabled && !m.Contains(point)) ctx.masked = true;
+  });
   if (ctx.canvas && !ctx.rayBlocked && !ctx.masked) {
-    for (const Graphic* g : object->GetComponents<Graphic>()) {
-      if (!g->IsRaycastTargetAt(point)) continue;
-      hits.push_back({const_cast<GameObject*>(object), true, ctx.canvas->sortingLayerOrDefault(), ctx.canvas->sortingOrder});
-    }
+    object->ForEachComponent<Graphic>([&](const Graphic& g) {
+      if (g.IsRaycastTargetAt(point))
+        hits.push_back({const_cast<GameObject*>(object), true, ctx.canvas->sortingLayerOrDefault(), ctx.canvas->sortingOrder});
+    });
   }
   for (const Transform* child : object->transform()->children()) Visit(child->gameObject(), ctx, point, hits);
 }

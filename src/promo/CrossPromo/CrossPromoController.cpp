@@ -50,9 +50,10 @@ engine::Routine CrossPromoController::HandleResponse(std::string responseJson) {
     if (LogOn) Debug::Log("CrossPromo");
     co_return;
   }
-  bool stored = false;
-  co_await downloadImage(descriptor->App.IconUrl, stored);
-  if (!stored) {
+  PromoImages::PictureDownload picture;
+  co_await downloadImage(descriptor->App.IconUrl, picture);
+  if (!picture.stored) {
+    if (!picture.failure.empty()) Debug::LogError(picture.failure);
     Debug::LogError("CrossPromo");
     AdShown = false;
     co_return;
@@ -68,6 +69,10 @@ std::optional<CrossPromoController::CrossPromoDescriptor> CrossPromoController::
     return std::nullopt;
   }
   const engine::JsonNode& root = parsed.root;
+  if (!root.IsObject()) {
+    Debug::LogError("CrossPromo: descriptor parse error: the descriptor is not a JSON object");
+    return std::nullopt;
+  }
   CrossPromoDescriptor descriptor;
   const std::string enabled = PromoJson::TextOf(root[KEY_ENABLED]);
   // "false" in any letter case is the one non-empty text that switches it off.
@@ -100,8 +105,8 @@ CrossPromoController::AppItem CrossPromoController::parseItem(const engine::Json
           PromoJson::TextOf(node[KEY_ID])};
 }
 
-engine::Routine CrossPromoController::downloadImage(std::string url, bool& stored) {
-  return PromoImages::DownloadPicture(std::move(url), Utils::kImageFileName, "CrossPromo", stored);
+engine::Routine CrossPromoController::downloadImage(std::string url, PromoImages::PictureDownload& picture) {
+  return PromoImages::DownloadPicture(std::move(url), Utils::kImageFileName, "CrossPromo", picture);
 }
 
 std::function<void()> CrossPromoController::getBtnAction(const std::string& id) {
@@ -110,7 +115,6 @@ std::function<void()> CrossPromoController::getBtnAction(const std::string& id) 
 
 void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor) {
   const std::function<void()> action = getBtnAction(descriptor.App.Id);
-  if (PromoWindow != nullptr) PromoWindow->SetActive(true);
   if (PlayBtn != nullptr) PlayBtn->onClick.AddListener(action);
   if (OkBtn != nullptr) OkBtn->onClick.AddListener(action);
   if (PromoImage != nullptr) PromoImage->sprite = Utils::GetPromoSprite();
@@ -119,6 +123,8 @@ void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor) {
   if (PlayBtn != nullptr)
     if (auto* background = PlayBtn->gameObject()->GetComponent<engine::Image>()) background->color = descriptor.PlayBtnColor;
   if (PlayBtnText != nullptr) PlayBtnText->color = descriptor.PlayBtnTextColor;
+  if (OpenWindow) OpenWindow();
+  else if (PromoWindow != nullptr) PromoWindow->SetActive(true);
 }
 
 }  // namespace Kip::CrossPromo

@@ -15,6 +15,7 @@
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/json/Json.h"
+#include "promo/PromoImages.h"
 #include "promo/PromoJson.h"
 
 namespace engine {
@@ -61,12 +62,15 @@ class CrossPromoController : public engine::Behaviour {
   engine::Image* FrameImage = nullptr;
   engine::Image* NewTextImage = nullptr;
   engine::Image* PlayBtnText = nullptr;
+  // Brings the filled window up; unset, the window is switched on at once.
+  // The home screen queues it behind the other pop-ups that open by themselves.
+  std::function<void()> OpenWindow;
 
   void Awake() override;
   void OnDestroy() override;
 
-  // A descriptor, or none after a log line when it is not JSON or a colour
-  // does not parse.
+  // A descriptor, or none after a log line when it is not a JSON object or
+  // a colour does not parse.
   [[nodiscard]] static std::optional<CrossPromoDescriptor> ParseResponse(const std::string& json);
   [[nodiscard]] static AppItem parseItem(const engine::JsonNode& node);
   [[nodiscard]] static std::function<void()> getBtnAction(const std::string& id);
@@ -74,7 +78,7 @@ class CrossPromoController : public engine::Behaviour {
  private:
   engine::Routine DownloadJsonDescriptor();
   engine::Routine HandleResponse(std::string responseJson);
-  engine::Routine downloadImage(std::string url, bool& stored);
+  engine::Routine downloadImage(std::string url, PromoImages::PictureDownload& picture);
   void ShowPopUp(const CrossPromoDescriptor& descriptor);
 
   bool trying_ = false;  // a try of this controller is under way

@@ -20,6 +20,7 @@
 #include "platform/core/QuitRequest.h"
 #include "scenes/bot/BotPointer.h"
 #include "state/GameData.h"
+#include "state/PlayPreferences.h"
 
 using engine::GameObject;
 
@@ -31,6 +32,13 @@ bool Blocked() {
   GameObject* blocker = GameObject::Find("Canvas/BlockAll");
   const auto* group = blocker ? blocker->GetComponent<engine::CanvasGroup>() : nullptr;
   return group && group->blocksRaycasts;
+}
+
+// The home screen has pop-ups waiting to open by themselves, one after another.
+bool PopUpsWaiting() {
+  GameObject* canvas = GameObject::Find("Canvas");
+  const MenuManager* menus = canvas ? canvas->GetComponent<MenuManager>() : nullptr;
+  return menus && menus->OffersWaiting();
 }
 
 bool Active(const std::string& popUp) { return GameObject::Find("Canvas/PopUps/" + popUp) != nullptr; }
@@ -124,14 +132,15 @@ engine::Routine AutoplayBot::PlayAllRooms() {
 engine::Routine AutoplayBot::ToFirstRoom() {
   co_await engine::WaitUntil{[] { return InScene("Home") && GameObject::Find("Canvas/btnPlay"); }};
   co_await AnswerHomePopUps();
+  if (tapsOnly) co_await SwitchTapToPlaceOn();
   co_await Press("Canvas/btnPlay");
   co_await engine::WaitUntil{[] { return InScene("Map") && GameObject::Find("Canvas/ButtonPlayRoom1"); }};
   co_await Press("Canvas/ButtonPlayRoom1");
 }
 
-// The home screen opens its own pop-ups as it starts (one a frame later
-// than another, perhaps): answered until none is open and the screen is
-// free to take a touch.
+// The home screen opens its own pop-ups as it starts, one after another:
+// answered until none is open or waiting and the screen is free to take a
+// touch.
 engine::Routine AutoplayBot::AnswerHomePopUps() {
   co_await engine::WaitForSeconds{kIdleWait};
   for (;;) {
@@ -139,13 +148,22 @@ engine::Routine AutoplayBot::AnswerHomePopUps() {
     for (const HomePopUp& row : kHomePopUps)
       if (!open && Active(row.popUp)) open = &row;
     if (!open) {
-      if (MenuManager::activeMenu.empty() && !Blocked()) co_return;
+      if (MenuManager::activeMenu.empty() && !Blocked() && !PopUpsWaiting()) co_return;
       co_await engine::NextFrame{};
       continue;
     }
     co_await Press(std::string("Canvas/PopUps/") + open->popUp + "/" + open->button);
     co_await engine::WaitUntil{[open] { return !Active(open->popUp); }};
   }
+}
+
+engine::Routine AutoplayBot::SwitchTapToPlaceOn() {
+  const std::string body = "Canvas/PopUps/PopUpSettings/AnimationHolder/Body/";
+  co_await Press("Canvas/btnSettings");
+  co_await engine::WaitUntil{[] { return Active("PopUpSettings") && !Blocked(); }};
+  if (!PlayPreferences::TapToPlace()) co_await Press(body + "btnTapToPlace");
+  co_await Press(body + "btnClose");
+  co_await engine::WaitUntil{[] { return !Active("PopUpSettings") && !Blocked(); }};
 }
 
 engine::Routine AutoplayBot::PlayRoom() {
@@ -170,13 +188,20 @@ engine::Routine AutoplayBot::PlayRoom() {
       co_await engine::WaitForSeconds{kIdleWait};
       continue;
     }
-    co_await Perform(planner, action);
+    co_await Perform(planner, action, tapsOnly && !tutorial);
   }
 }
 
-engine::Routine AutoplayBot::Perform(BotPlanner& planner, const BotAction& action) {
-  if (action.kind == BotAction::Kind::Tap) co_await BotPointer::Tap(action.from);
-  else co_await BotPointer::Drag(action.from, action.to, kDragSteps, action.carried);
+engine::Routine AutoplayBot::Perform(BotPlanner& planner, const BotAction& action, bool byTaps) {
+  if (action.kind == BotAction::Kind::Tap) {
+    co_await BotPointer::Tap(action.from);
+  } else if (byTaps) {
+    co_await BotPointer::Tap(action.from);  // lifts it
+    co_await engine::WaitForSeconds{kBetweenTaps};
+    co_await BotPointer::Tap(action.to);    // puts it down there
+  } else {
+    co_await BotPointer::Drag(action.from, action.to, kDragSteps, action.carried);
+  }
   co_await Settle();
   if (!Accepted(action)) {
     engine::Debug::LogWarning("Autoplay: the room refused \"" + action.what + "\"");

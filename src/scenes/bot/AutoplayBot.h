@@ -11,6 +11,11 @@
 // as a person would; ExitCode() says how it went: 0 when every room was
 // cleared, 1 otherwise.
 //
+// With tapsOnly it plays the single-pointer way: on the home screen it
+// switches "Tap to place" on in the settings pop-up, and every move outside
+// the tutorial's lessons (which teach the drag) is a tap that lifts the
+// thing and a tap where it goes.
+//
 // It lives on an object that survives scene loads, so one routine plays the
 // whole run. Depends on the room and front-end classes, GameData, the engine
 // core, input and UI. Limits: it expects the intro to be loading; a room it
@@ -32,6 +37,9 @@ class AutoplayBot : public engine::Behaviour {
   static constexpr int kRooms = 8;
   static constexpr int kDragSteps = 16;      // finger moves of one drag
   static constexpr float kIdleWait = 0.25f;  // seconds between looks when nothing can be done
+  static constexpr float kBetweenTaps = 0.15f;  // a person's pause between lifting and putting down
+
+  bool tapsOnly = false;      // set before it starts: moves by tap to place, not drags
 
   void Awake() override;      // counts the scene loads from now on
   void Start() override;      // starts playing
@@ -48,9 +56,10 @@ class AutoplayBot : public engine::Behaviour {
   engine::Routine PlayAllRooms();
   engine::Routine ToFirstRoom();      // intro, splash, home (its pop-ups answered), Play, room 1
   engine::Routine AnswerHomePopUps();
+  engine::Routine SwitchTapToPlaceOn();
   engine::Routine Press(std::string path);  // by value: it outlives the call
   engine::Routine PlayRoom();
-  engine::Routine Perform(BotPlanner& planner, const BotAction& action);
+  engine::Routine Perform(BotPlanner& planner, const BotAction& action, bool byTaps);
   engine::Routine PressWhenReady(std::string popUp, std::string button);  // by value: it outlives the call
   engine::Routine Settle();
   engine::Routine CloseAdverts();  // a person closes every advert that covers the game

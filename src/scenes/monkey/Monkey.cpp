@@ -24,6 +24,7 @@
 #include "room/RoomScene.h"
 #include "room/Tutorial.h"
 #include "scenes/bot/BotPointer.h"
+#include "state/CoinPurse.h"
 #include "state/GameData.h"
 
 using engine::GameObject;
@@ -243,7 +244,11 @@ void Monkey::Look() {
   if (advert && !lastAdvert_) ++adverts_;
   // Bought time: out of time no more, and the clock restarted from the bonus
   // (a new level's start clears the flag too, with its own time).
-  if (lastOutOfTime_ && !GameData::bOutOfTime && GameData::TimeLeft == GameData::VideoBonusTime) ++timeRewards_;
+  // (a minute bought with coins is no advert's reward).
+  const int balance = CoinPurse::Balance();
+  if (lastOutOfTime_ && !GameData::bOutOfTime && GameData::TimeLeft == GameData::VideoBonusTime && balance >= lastBalance_)
+    ++timeRewards_;
+  lastBalance_ = balance;
   lastAdvert_ = advert;
   lastOutOfTime_ = GameData::bOutOfTime;
 
@@ -255,6 +260,8 @@ void Monkey::Look() {
   for (const char* path : kLevelEndPopUps) v.levelOver = v.levelOver || Active(path);
   v.advertUp = advert;
   v.timeLeft = GameData::TimeLeft;
+  v.relaxed = GameData::bRelaxed;
+  v.timeTaken = GameData::TimeTaken;
   v.completedTasks = GameData::CompletedTasks;
   v.totalTasks = GameData::TotalTasks;
   v.rewardsGranted = (room ? room->videoBonusHints : 0) + timeRewards_;

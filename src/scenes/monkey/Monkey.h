@@ -73,6 +73,7 @@ class Monkey : public engine::Behaviour {
   int levelLoad_ = -1;                         // the room load the counts above belong to
   bool lastAdvert_ = false;
   bool lastOutOfTime_ = false;
+  int lastBalance_ = 0;     // the coin balance a frame ago: a drop is a purchase
   int levelsEnded_ = 0;                        // what the run got through, for its figures
   int levelsCleared_ = 0;
   int rewards_ = 0;

@@ -4,6 +4,9 @@
 
 namespace {
 
+constexpr const char* kFailedPopUp = "PopUpLevelFailed";
+constexpr const char* kMoreTimePopUp = "PopUpWatchVideoForTime";
+
 // Seconds a condition has held, tracked through its start time.
 double Lasted(bool holds, double now, double& since) {
   if (!holds) {
@@ -30,7 +33,10 @@ std::string InvariantWatch::Check(const GameView& now) {
   if (!first_ && now.inLevel && sameLevel && !now.levelPaused && !now.tutorial && !now.levelOver &&
       !now.applicationPaused)
     levelRunning_ += std::max(0.0, now.seconds - last_.seconds);
-  if (broken.empty() && now.inLevel && !now.levelOver &&
+  if (broken.empty() && now.inLevel && now.relaxed && (now.popUp == kFailedPopUp || now.popUp == kMoreTimePopUp))
+    broken = "a relaxed level ended in " + now.popUp;
+  // A relaxed level has no end in time; it may run as long as the player likes.
+  if (broken.empty() && now.inLevel && !now.relaxed && !now.levelOver &&
       levelRunning_ > levelStartTime_ + bonusSeconds_ + kLevelSlackSeconds)
     broken = "the level has run " + std::to_string(static_cast<int>(levelRunning_)) + " s without ending (" +
              std::to_string(levelStartTime_) + " s on the clock)";
@@ -55,7 +61,10 @@ std::string InvariantWatch::CheckTasks(const GameView& now) const {
 // the last tick and the time-up pause that tick brings, all in one frame.
 std::string InvariantWatch::CheckClock(const GameView& now) const {
   const auto paused = [](const GameView& v) { return v.levelPaused || v.pausingPopUp || v.applicationPaused; };
-  if (!paused(last_) || !paused(now) || now.timeLeft >= last_.timeLeft) return {};
+  if (!paused(last_) || !paused(now)) return {};
+  if (now.timeTaken > last_.timeTaken) return "the time taken grew from " + std::to_string(last_.timeTaken) + " to " +
+                                                 std::to_string(now.timeTaken) + " s under a pause";
+  if (now.timeLeft >= last_.timeLeft) return {};
   if (now.levelOver && !last_.levelOver && now.timeLeft == 0) return {};
   std::string under = now.levelPaused ? "the level's pause" : now.pausingPopUp ? "a pausing pop-up" : "an application pause";
   if (!now.popUp.empty()) under += " (" + now.popUp + " open)";

@@ -19,7 +19,9 @@ struct GameView {
   bool pausingPopUp = false;    // a pop-up that pauses the level is open
   bool levelOver = false;       // cleared, failed or offered more time
   bool advertUp = false;        // a full-screen advert covers the game
-  int timeLeft = 0;             // the level clock, seconds
+  int timeLeft = 0;             // the level's countdown, seconds
+  bool relaxed = false;         // the level runs without a countdown: it only counts up
+  int timeTaken = 0;            // seconds the level's clock has run
   int completedTasks = 0;
   int totalTasks = 0;
   int rewardsGranted = 0;       // rewards this level has given (hints, time)

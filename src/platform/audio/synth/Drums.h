@@ -5,12 +5,12 @@
 #pragma once
 #include <cstdint>
 
-#include "platform/audio/synth/Wave.h"
+#include "platform/audio/synth/Score.h"
 
 namespace engine::synth {
 
 enum class Drum { Kick, Snap, Hat };
 
-void AddDrum(Wave& wave, Drum drum, double start, float gain, uint32_t seed);
+void AddDrum(Score& score, Drum drum, double start, float gain, uint32_t seed);
 
 }  // namespace engine::synth

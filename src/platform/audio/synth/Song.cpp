@@ -1,7 +1,6 @@
 #include "platform/audio/synth/Song.h"
 
 #include <cstdint>
-
 #include <string>
 
 #include "platform/audio/synth/Notation.h"
@@ -9,29 +8,40 @@
 
 namespace engine::synth {
 
-Wave RenderSong(const Song& song) {
+double SongSeconds(const Song& song) {
+  size_t bars = 0;
+  for (const Section& s : song.sections) bars += s.bars.size();
+  return static_cast<double>(bars) * song.beatsPerBar * 60.0 / song.bpm;
+}
+
+Score ScoreSong(const Song& song) {
   const double secondsPerBeat = 60.0 / song.bpm;
   const double barSeconds = song.beatsPerBar * secondsPerBeat;
-  Wave wave(static_cast<double>(song.bars.size()) * barSeconds, /*loops=*/true);
+  Score score(SongSeconds(song), song.gain);
 
   uint32_t seed = 1;
-  for (size_t b = 0; b < song.bars.size(); ++b) {
-    const double barStart = static_cast<double>(b) * barSeconds;
-    const int root = ParsePitch(song.bars[b].root);
-    if (root < 0) Debug::LogError("SoundSynth: cannot read bass note '" + std::string(song.bars[b].root) + "'");
-    const std::vector<int> chord = ParseChord(song.bars[b].chord);
-    for (const Step& s : song.comp)
-      for (int pitch : chord)
-        AddTone(wave, song.keys.Note(barStart + s.beat * secondsPerBeat, MidiToHz(pitch), s.beats * secondsPerBeat, s.velocity));
-    if (root >= 0)
-      for (const Step& s : song.bass)
-        AddTone(wave, song.bassVoice.Note(barStart + s.beat * secondsPerBeat, MidiToHz(root + s.interval),
-                                          s.beats * secondsPerBeat, s.velocity));
-    for (const DrumStep& d : song.drums) AddDrum(wave, d.drum, barStart + d.beat * secondsPerBeat, d.gain, seed++);
+  double sectionStart = 0;
+  for (const Section& section : song.sections) {
+    for (size_t b = 0; b < section.bars.size(); ++b) {
+      const double barStart = sectionStart + static_cast<double>(b) * barSeconds;
+      const int root = ParsePitch(section.bars[b].root);
+      if (root < 0) Debug::LogError("SoundSynth: cannot read bass note '" + std::string(section.bars[b].root) + "'");
+      const std::vector<int> chord = ParseChord(section.bars[b].chord);
+      for (const Step& s : section.comp)
+        for (int pitch : chord)
+          score.Add(song.keys.Note(barStart + s.beat * secondsPerBeat, MidiToHz(pitch), s.beats * secondsPerBeat, s.velocity));
+      if (root >= 0)
+        for (const Step& s : section.bass)
+          score.Add(song.bassVoice.Note(barStart + s.beat * secondsPerBeat, MidiToHz(root + s.interval),
+                                        s.beats * secondsPerBeat, s.velocity));
+      for (const DrumStep& d : section.drums) AddDrum(score, d.drum, barStart + d.beat * secondsPerBeat, d.gain, seed++);
+    }
+    for (const Note& n : ParseMelody(section.melody, song.beatsPerBar))
+      score.Add(song.lead.Note(sectionStart + n.beat * secondsPerBeat, MidiToHz(n.midi), n.beats * secondsPerBeat));
+    sectionStart += static_cast<double>(section.bars.size()) * barSeconds;
   }
-  for (const Note& n : ParseMelody(song.melody, song.beatsPerBar))
-    AddTone(wave, song.lead.Note(n.beat * secondsPerBeat, MidiToHz(n.midi), n.beats * secondsPerBeat));
-  return wave;
+  score.Finish();
+  return score;
 }
 
 }  // namespace engine::synth

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "platform/audio/AudioClip.h"
 
@@ -12,16 +13,7 @@ namespace engine::synth {
 namespace {
 constexpr double kRate = AudioClip::kSampleRate;
 constexpr double kHighest = 20000.0;  // Hz; partials above are dropped
-constexpr size_t kMaxPartials = 8;
 constexpr Partial kSine[] = {{1, 1, 0}};
-
-struct PartialState {
-  double ratio = 1;
-  double level = 0;       // current amplitude
-  double fall = 1;        // level multiplier per frame
-  double re = 1, im = 0;  // the phasor (steady tones)
-  double rotRe = 1, rotIm = 0;
-};
 
 double PerFrameFall(float seconds) { return seconds > 0 ? std::exp(-1.0 / (seconds * kRate)) : 1.0; }
 
@@ -44,16 +36,35 @@ Tone Instrument::Note(double start, double frequency, double length, float veloc
   return t;
 }
 
+namespace {
+struct Envelope {
+  long long attack, hold, release;
+  [[nodiscard]] long long total() const { return attack + hold + release; }
+};
+Envelope EnvelopeOf(const Tone& tone) {
+  return {std::max<long long>(1, SecondsToFrames(tone.attack)), std::max<long long>(0, SecondsToFrames(tone.hold)),
+          std::max<long long>(1, SecondsToFrames(tone.release))};
+}
+}  // namespace
+
+long long ToneFrames(const Tone& tone) { return EnvelopeOf(tone).total(); }
+
 void AddTone(Wave& wave, const Tone& tone) {
+  std::vector<float> samples(static_cast<size_t>(ToneFrames(tone)));
+  ToneVoice(tone).Render(samples.data(), static_cast<long long>(samples.size()));
+  const long long first = SecondsToFrames(tone.start);
+  for (size_t n = 0; n < samples.size(); ++n) wave.Add(first + static_cast<long long>(n), samples[n]);
+}
+
+ToneVoice::ToneVoice(const Tone& tone) {
   const std::span<const Partial> partials = tone.partials.empty() ? std::span<const Partial>(kSine) : tone.partials;
   assert(partials.size() <= kMaxPartials && "a tone has at most 8 partials");
-  const bool glides = tone.glideTo > 0 && tone.glideTime > 0;
-  const double topFrequency = glides ? std::max(tone.frequency, tone.glideTo) : tone.frequency;
-
-  std::array<PartialState, kMaxPartials> state{};
-  const size_t count = std::min(partials.size(), kMaxPartials);
-  for (size_t p = 0; p < count; ++p) {
-    PartialState& s = state[p];
+  glides_ = tone.glideTo > 0 && tone.glideTime > 0;
+  frequency_ = tone.frequency;
+  const double topFrequency = glides_ ? std::max(tone.frequency, tone.glideTo) : tone.frequency;
+  count_ = std::min(partials.size(), kMaxPartials);
+  for (size_t p = 0; p < count_; ++p) {
+    PartialState& s = state_[p];
     s.ratio = partials[p].ratio;
     s.level = topFrequency * s.ratio < kHighest ? partials[p].gain : 0.0;
     s.fall = PerFrameFall(partials[p].decay);
@@ -61,35 +72,36 @@ void AddTone(Wave& wave, const Tone& tone) {
     s.rotRe = std::cos(w);
     s.rotIm = std::sin(w);
   }
+  const Envelope e = EnvelopeOf(tone);
+  attack_ = e.attack;
+  hold_ = e.hold;
+  release_ = e.release;
+  total_ = e.total();
+  bodyFall_ = PerFrameFall(tone.decay);
+  glidePerFrame_ = glides_ ? std::log(tone.glideTo / tone.frequency) / (tone.glideTime * kRate) : 0.0;
+  glideFrames_ = glides_ ? SecondsToFrames(tone.glideTime) : 0;
+  body_ = tone.gain;
+}
 
-  const long long attack = std::max<long long>(1, SecondsToFrames(tone.attack));
-  const long long hold = std::max<long long>(0, SecondsToFrames(tone.hold));
-  const long long release = std::max<long long>(1, SecondsToFrames(tone.release));
-  const long long total = attack + hold + release;
-  const long long first = SecondsToFrames(tone.start);
-  const double bodyFall = PerFrameFall(tone.decay);
-  const double glidePerFrame = glides ? std::log(tone.glideTo / tone.frequency) / (tone.glideTime * kRate) : 0.0;
-  const long long glideFrames = glides ? SecondsToFrames(tone.glideTime) : 0;
-
-  double body = tone.gain;
-  double phase = 0;
-  for (long long n = 0; n < total; ++n) {
-    double env = body;
-    if (n < attack) env *= Rise(static_cast<double>(n) / static_cast<double>(attack));
-    else if (n >= attack + hold) env *= Rise(1.0 - static_cast<double>(n - attack - hold) / static_cast<double>(release));
-    body *= bodyFall;
+void ToneVoice::Render(float* out, long long frames) {
+  const long long end = std::min(total_, n_ + frames);
+  for (; n_ < end; ++n_) {
+    double env = body_;
+    if (n_ < attack_) env *= Rise(static_cast<double>(n_) / static_cast<double>(attack_));
+    else if (n_ >= attack_ + hold_) env *= Rise(1.0 - static_cast<double>(n_ - attack_ - hold_) / static_cast<double>(release_));
+    body_ *= bodyFall_;
 
     double sum = 0;
-    if (glides) {
-      const double f = tone.frequency * std::exp(glidePerFrame * static_cast<double>(std::min(n, glideFrames)));
-      phase += 2.0 * std::numbers::pi * f / kRate;
-      for (size_t p = 0; p < count; ++p) {
-        sum += state[p].level * std::sin(state[p].ratio * phase);
-        state[p].level *= state[p].fall;
+    if (glides_) {
+      const double f = frequency_ * std::exp(glidePerFrame_ * static_cast<double>(std::min(n_, glideFrames_)));
+      phase_ += 2.0 * std::numbers::pi * f / kRate;
+      for (size_t p = 0; p < count_; ++p) {
+        sum += state_[p].level * std::sin(state_[p].ratio * phase_);
+        state_[p].level *= state_[p].fall;
       }
     } else {
-      for (size_t p = 0; p < count; ++p) {
-        PartialState& s = state[p];
+      for (size_t p = 0; p < count_; ++p) {
+        PartialState& s = state_[p];
         sum += s.level * s.im;
         const double re = s.re * s.rotRe - s.im * s.rotIm;
         s.im = s.re * s.rotIm + s.im * s.rotRe;
@@ -97,7 +109,7 @@ void AddTone(Wave& wave, const Tone& tone) {
         s.level *= s.fall;
       }
     }
-    wave.Add(first + n, static_cast<float>(env * sum));
+    *out++ = static_cast<float>(env * sum);
   }
 }
 

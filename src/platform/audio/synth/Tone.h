@@ -12,6 +12,7 @@
 // sample, no sin calls), which keeps a half-minute of music fast to make;
 // gliding tones fall back to sin per sample and are meant to be short.
 #pragma once
+#include <array>
 #include <span>
 
 #include "platform/audio/synth/Wave.h"
@@ -38,6 +39,36 @@ struct Tone {
 };
 
 void AddTone(Wave& wave, const Tone& tone);
+[[nodiscard]] long long ToneFrames(const Tone& tone);  // attack + hold + release
+
+// A tone being played: its samples in order, a run at a time, the same
+// samples however the runs are cut (music renders its notes as it plays).
+class ToneVoice {
+ public:
+  explicit ToneVoice(const Tone& tone);
+  void Render(float* out, long long frames);  // the next frames (no further than its end), overwriting out
+  [[nodiscard]] long long left() const { return total_ - n_; }
+
+ private:
+  struct PartialState {
+    double ratio = 1;
+    double level = 0;       // current amplitude
+    double fall = 1;        // level multiplier per frame
+    double re = 1, im = 0;  // the phasor (steady tones)
+    double rotRe = 1, rotIm = 0;
+  };
+  static constexpr size_t kMaxPartials = 8;
+
+  std::array<PartialState, kMaxPartials> state_{};
+  size_t count_ = 0;
+  bool glides_ = false;
+  double frequency_ = 0;
+  long long attack_ = 1, hold_ = 0, release_ = 1, total_ = 0;
+  double bodyFall_ = 1, glidePerFrame_ = 0;
+  long long glideFrames_ = 0;
+  double body_ = 0, phase_ = 0;
+  long long n_ = 0;
+};
 
 struct Instrument {
   std::span<const Partial> partials;

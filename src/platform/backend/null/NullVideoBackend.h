@@ -20,6 +20,7 @@ class NullVideoBackend final : public VideoBackend {
   float WaitFrame() override { return kFixedStep; }
   [[nodiscard]] PlatformEvents PumpEvents() override { return {}; }
   void Present(const DrawList&) override {}
+  [[nodiscard]] bool DrawsFrames() const override { return false; }
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList&, int, int) override { return std::nullopt; }
   bool SavePng(const CapturedImage& image, const std::filesystem::path& file) override;
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
-#include "platform/backend/sdl/PngChunks.h"
+#include "platform/render/PngChunks.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
 #include "platform/storage/DataFolder.h"

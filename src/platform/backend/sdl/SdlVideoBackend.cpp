@@ -135,7 +135,6 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
 }
 
 void SdlVideoBackend::Close() {
-  // The memory benchmark reads this line.
   if (renderer_ != nullptr) Debug::Log("Video: art textures hold " + std::to_string(art_.textureBytes()) + " bytes");
   if (renderer_ != nullptr) ArtPreparation::Install({});
   drawer_.Shutdown();

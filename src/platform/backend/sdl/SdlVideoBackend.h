@@ -56,10 +56,10 @@ class SdlVideoBackend final : public VideoBackend {
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
 
   [[nodiscard]] PixelSize size() const override { return drawable_; }
+  [[nodiscard]] uint64_t textureBytes() const override { return art_.textureBytes(); }
   [[nodiscard]] bool isFullscreen() const;
   [[nodiscard]] bool usesSoftwareRenderer() const { return software_; }
-  [[nodiscard]] uint32_t windowId() const;
-  [[nodiscard]] size_t artTextureBytes() const { return art_.textureBytes(); }  // SDL's id of the window, 0 when closed (tests resize it)
+  [[nodiscard]] uint32_t windowId() const;  // SDL's id of the window, 0 when closed (tests resize it)
 
  private:
   void Handle(const SDL_Event& event);

@@ -1,8 +1,8 @@
 // PngChunks: whether a PNG's chunks all lie inside its bytes, up to and
-// including IEND. SDL_image's PNG reader ignores short reads, so a chunk
+// including IEND. The image library's PNG reader ignores short reads, so a chunk
 // that claims more bytes than are left makes libpng read the same stale
 // chunk header for ever; a picture that fails this walk is refused before
-// it is decoded. Pure byte handling, no SDL.
+// it is decoded. Pure byte handling.
 #pragma once
 #include <string_view>
 

@@ -1,6 +1,6 @@
 // PngChunks: a walk over length, type, data and CRC of each chunk; the CRC
 // itself is left to libpng.
-#include "platform/backend/sdl/PngChunks.h"
+#include "platform/render/PngChunks.h"
 
 #include <cstddef>
 #include <cstdint>

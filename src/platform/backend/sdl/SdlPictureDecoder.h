@@ -1,0 +1,20 @@
+// SdlPictureDecoder: the image library's PNG and JPEG readers as the full
+// decoder of PictureDecoding. The bytes are read through a stream of our
+// own that knows when the decoder asks for more than the picture holds (it
+// was cut short: the readers would make up the rest and call it done) and
+// that, once the budget of wall time is spent, answers only with nothing
+// more to read, which ends the decode. Only the reader the signature names
+// runs. Safe on a worker thread; the surface is made and freed there.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// "" when the bytes decode in full within budgetSeconds, else why not.
+[[nodiscard]] std::string DecodePictureInFull(std::string_view bytes, double budgetSeconds);
+// Installs DecodePictureInFull for PictureDecoding (main thread, once the
+// image library may be started).
+void InstallSdlPictureDecoder();
+
+}  // namespace engine
