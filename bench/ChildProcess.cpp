@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -60,11 +61,13 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::f
 
 ChildProcess::~ChildProcess() { Stop(); }
 
-ThreadSample ChildProcess::SampleMainThread() const {
-  const std::string task = "/proc/" + std::to_string(pid_) + "/task/" + std::to_string(pid_);
+namespace {
+
+ThreadSample SampleThread(const std::filesystem::path& task) {
   ThreadSample sample;
   // stat: the name may hold spaces, so count fields after its closing ')'.
-  const std::string stat = ReadFile(task + "/stat");
+  const std::string stat = ReadFile(task / "stat");
+  if (stat.empty()) return sample;  // it ended meanwhile
   std::istringstream fields(stat.substr(stat.rfind(')') + 2));
   std::string field;
   unsigned long long utime = 0, stime = 0;
@@ -73,12 +76,53 @@ ThreadSample ChildProcess::SampleMainThread() const {
     if (i == 15) stime = std::stoull(field);
   }
   sample.cpuSeconds = static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  std::istringstream status(ReadFile(task + "/status"));
+  std::istringstream status(ReadFile(task / "status"));
   for (std::string line; std::getline(status, line);) {
     if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
       sample.wakeUps += std::stol(line.substr(line.find(':') + 1));
   }
   return sample;
+}
+
+}  // namespace
+
+ThreadSample ChildProcess::SampleAllThreads() const {
+  ThreadSample total;
+  std::error_code error;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task", error)) {
+    const ThreadSample one = SampleThread(task.path());
+    total.cpuSeconds += one.cpuSeconds;
+    total.wakeUps += one.wakeUps;
+  }
+  return total;
+}
+
+std::map<std::string, double> ChildProcess::ResidentByMapping() const {
+  std::map<std::string, double> byName;
+  std::istringstream smaps(ReadFile("/proc/" + std::to_string(pid_) + "/smaps"));
+  std::string current;
+  for (std::string line; std::getline(smaps, line);) {
+    // A mapping's header: "start-end perms offset dev inode [name]".
+    if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' ')) {
+      std::istringstream header(line);
+      std::string range, perms, offset, device, inode, name;
+      header >> range >> perms >> offset >> device >> inode;
+      std::getline(header >> std::ws, name);
+      current = name.empty() ? "[anonymous]" : name;
+    } else if (line.rfind("Rss:", 0) == 0) {
+      byName[current] += std::stod(line.substr(4)) / 1024.0;  // in kB
+    }
+  }
+  return byName;
+}
+
+double ChildProcess::SecondsSinceStart() const { return NowSeconds() - startedAt_; }
+
+double LoadAverage() {
+  std::istringstream load(ReadFile("/proc/loadavg"));
+  double oneMinute = -1;
+  load >> oneMinute;
+  return oneMinute;
 }
 
 double ChildProcess::ResidentMb() const {

@@ -1,11 +1,13 @@
 // ChildProcess: starts a program as the benchmarks' subject and watches it
 // from outside, the way a player's system would: wall time to its exit, its
-// peak resident memory, and the CPU time and wake-ups (context switches) of
-// its main thread between two moments. Linux only; benchmark support code.
+// peak resident memory, the CPU time and wake-ups (context switches) of all
+// its threads between two moments, and its resident memory per mapping.
+// Linux only; benchmark support code.
 #pragma once
 #include <sys/types.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -33,8 +35,14 @@ class ChildProcess {
   ChildProcess& operator=(const ChildProcess&) = delete;
 
   [[nodiscard]] pid_t pid() const { return pid_; }
-  [[nodiscard]] ThreadSample SampleMainThread() const;
+  // Summed over every thread alive now; threads that ended are not counted,
+  // so sample twice while the program is steady.
+  [[nodiscard]] ThreadSample SampleAllThreads() const;
   [[nodiscard]] double ResidentMb() const;  // resident memory now (VmRSS)
+  // Resident MiB per mapping name from smaps: a file's path, "[heap]",
+  // "[stack]", or "[anonymous]" for the nameless ones.
+  [[nodiscard]] std::map<std::string, double> ResidentByMapping() const;
+  [[nodiscard]] double SecondsSinceStart() const;
   ExitReport Wait();  // until it exits by itself
   void Stop();        // ends it now (SIGTERM), then waits
 
@@ -46,6 +54,7 @@ class ChildProcess {
 };
 
 double NowSeconds();  // a monotonic clock
+double LoadAverage();  // the machine's one-minute load
 void SleepSeconds(double seconds);
 std::string ReadFile(const std::filesystem::path& file);
 // A fresh empty folder under the system's temporary folder.

@@ -173,7 +173,10 @@ void ClearPresentPlainSdl(benchmark::State& state) {
 
 }  // namespace
 
+// A first entry happens once per process: scripts/bench.sh runs it in a
+// process of its own per round. The redraw and the bare clear repeat here,
+// interleaved by --benchmark_enable_random_interleaving.
 BENCHMARK(FirstRoomEntryOurs)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(RoomRedrawOurs)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClearPresentPlainSdl)->Unit(benchmark::kMillisecond);
+BENCHMARK(RoomRedrawOurs)->Repetitions(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(ClearPresentPlainSdl)->Repetitions(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

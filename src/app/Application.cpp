@@ -51,6 +51,7 @@ VideoConfig ConfigFor(const Options& options) {
   config.width = options.width;
   config.height = options.height;
   config.fullscreen = options.fullscreen;
+  config.renderer = options.renderer;
   config.artFolder = options.artDir.empty() ? FindArtFolder() : options.artDir;
   return config;
 }

@@ -147,6 +147,12 @@ const std::map<std::string, Flag>& Flags() {
          return std::string();
        }}},
       {"--fps", {false, [](Options& o, const std::string&) { o.fps = true; return std::string(); }}},
+      {"--renderer", {true, [](Options& o, const std::string& v) {
+         const std::optional<RendererChoice> choice = ParseRendererChoice(v);
+         if (!choice) return "--renderer needs auto, gpu or software, not '" + v + "'";
+         o.renderer = *choice;
+         return std::string();
+       }}},
       {"--art-dir", {true, [](Options& o, const std::string& v) {
          std::error_code ec;
          if (v.empty() || !std::filesystem::is_directory(v, ec))
@@ -163,6 +169,7 @@ const std::vector<std::pair<std::string, std::string>>& Conflicts() {
   static const std::vector<std::pair<std::string, std::string>> conflicts = {
       {"--screenshot", "--headless"}, {"--gallery", "--headless"}, {"--fullscreen", "--headless"},
       {"--windowed", "--headless"},   {"--size", "--headless"},    {"--fullscreen", "--windowed"},
+      {"--renderer", "--headless"},
       {"--gallery", "--screenshot"},
       {"--autoplay", "--room"},       {"--autoplay", "--screenshot"},
       {"--autoplay", "--gallery"},    {"--autoplay", "--scene"},    {"--scene", "--room"},
@@ -247,6 +254,8 @@ std::string UsageText() {
          "  --fullscreen       start fullscreen (F11 switches while playing)\n"
          "  --windowed         start in a window (the default)\n"
          "  --size WxH         window size in points, 640x360 to 7680x4320 (default 1280x720)\n"
+         "  --renderer R       auto (the default: the GPU, or drawing in software where the\n"
+         "                     machine has none), gpu or software\n"
          "  --screenshot FILE  write the frame at the --seconds mark (default 1) as a PNG and exit\n"
          "  --gallery DIR      write contact sheets of all art into DIR (room1.png .. room8.png,\n"
          "                     tools-ui.png) and exit\n"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ads/TestAdMode.h"
+#include "platform/backend/RendererChoice.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ struct Options {
   bool autoplayTaps = false;         // --autoplay-taps: the bot moves things by tap to place (implies autoplay)
   std::string promoUrl;              // --promo-url: the promotion server for this run ("" : the settings)
   bool fps = false;                  // show the frame rate from the start (F3 switches it)
+  RendererChoice renderer = RendererChoice::Automatic;  // --renderer auto|gpu|software
   struct MonkeyRun {
     uint64_t seed = 0;
     int events = 0;

@@ -42,6 +42,10 @@ TEST(Options, GoodValuesAreTaken) {
   EXPECT_EQ(Parse({"--memory-report", "memory.txt"}).options.memoryReport, "memory.txt");
   EXPECT_TRUE(Parse({"--headless", "--seconds=300"}).options.headless);
   for (const char* scene : {"Intro", "Splash", "Home", "Map"}) EXPECT_EQ(Parse({"--scene", scene}).options.scene, scene);
+  EXPECT_EQ(Parse({}).options.renderer, RendererChoice::Automatic);
+  EXPECT_EQ(Parse({"--renderer", "software"}).options.renderer, RendererChoice::Software);
+  EXPECT_EQ(Parse({"--renderer=gpu"}).options.renderer, RendererChoice::Gpu);
+  EXPECT_EQ(Parse({"--renderer", "auto"}).options.renderer, RendererChoice::Automatic);
 }
 
 TEST(Options, BadValuesAndCombinationsAreOneClearLine) {
@@ -77,6 +81,8 @@ TEST(Options, BadValuesAndCombinationsAreOneClearLine) {
       {{"--headless", "--fullscreen"}, "--fullscreen needs a window"},
       {{"--fullscreen", "--windowed"}, "--fullscreen cannot go with --windowed"},
       {{"--gallery", "g", "--screenshot", "a.png"}, "--gallery cannot go with --screenshot"},
+      {{"--renderer", "opengl"}, "--renderer needs auto, gpu or software, not 'opengl'"},
+      {{"--headless", "--renderer", "gpu"}, "--renderer needs a window"},
   };
   for (const Case& c : cases) {
     const ParseResult r = Parse(c.args);

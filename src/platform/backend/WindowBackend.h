@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/RendererChoice.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/PixelSize.h"
 
@@ -22,6 +23,7 @@ struct VideoConfig {
   int minWidth = 640, minHeight = 360;
   bool fullscreen = false;
   std::filesystem::path artFolder;  // <Name>.svg for every art name
+  RendererChoice renderer = RendererChoice::Automatic;  // SDL_RENDER_DRIVER, when set, names it instead
 };
 
 // Straight (not premultiplied) RGBA, rows top to bottom.

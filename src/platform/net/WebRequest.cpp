@@ -1,15 +1,14 @@
 // WebDownloads on libcurl's multi interface: one multi handle, one easy
 // handle per transfer, moved on by Poll without blocking. Depends on
-// libcurl (linked privately into the engine) and Log.
+// libcurl, opened on the first download (native/CurlLibrary.h), and Log.
 #include "platform/net/WebRequest.h"
-
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <vector>
 
 #include "platform/core/World.h"
+#include "platform/net/native/CurlLibrary.h"
 
 namespace engine {
 namespace {
@@ -45,9 +44,16 @@ class Client {
   std::vector<std::unique_ptr<Transfer>> transfers_;
 };
 
-Client& TheClient() {
-  static Client client;
+// Made by the first download; until then nothing of libcurl is loaded.
+std::unique_ptr<Client>& ClientSlot() {
+  static std::unique_ptr<Client> client;
   return client;
+}
+
+Client& TheClient() {
+  std::unique_ptr<Client>& client = ClientSlot();
+  if (!client) client = std::make_unique<Client>();
+  return *client;
 }
 
 // The host of url, or "" when it has none (a file: address).
@@ -55,11 +61,11 @@ std::string HostOf(const std::string& url) {
   CURLU* parsed = curl_url();
   char* host = nullptr;
   std::string result;
-  if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-      curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr)
+  if (engine::curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+      engine::curl_url_get(parsed, CURLUPART_HOST, &host, 0) == CURLUE_OK && host != nullptr)
     result = host;
   curl_free(host);
-  curl_url_cleanup(parsed);
+  engine::curl_url_cleanup(parsed);
   return result;
 }
 
@@ -94,7 +100,7 @@ size_t Receive(char* data, size_t size, size_t count, void* user) {
 // scheme and an answer that is not HTTP, and for memory and headers too
 // large to take.
 std::string Describe(CURLcode code, const Transfer& transfer, const std::string& effectiveUrl, long status) {
-  const std::string detail = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
+  const std::string detail = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : engine::curl_easy_strerror(code);
   switch (code) {
     case CURLE_OPERATION_TIMEDOUT: return "timed out (" + detail + ")";
     case CURLE_UNSUPPORTED_PROTOCOL: {
@@ -122,6 +128,11 @@ std::string Describe(CURLcode code, const Transfer& transfer, const std::string&
 std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_t maxBytes) {
   auto request = NewRequest(url);
   if (request->isDone()) return request;
+  if (!CurlLibrary::Load()) {
+    request->error_ = "downloads are unavailable (" + CurlLibrary::Error() + ")";
+    request->done_ = true;
+    return request;
+  }
   Client& client = TheClient();
   auto transfer = std::make_unique<Transfer>();
   transfer->request = request;
@@ -161,8 +172,8 @@ std::shared_ptr<WebRequest> WebDownloads::Get(const std::string& url, std::size_
 }
 
 void WebDownloads::Poll() {
+  if (Pending() == 0) return;
   Client& client = TheClient();
-  if (client.transfers().empty()) return;
   int running = 0;
   curl_multi_perform(client.multi(), &running);
   int queued = 0;
@@ -201,9 +212,10 @@ void WebDownloads::Install(World& world) {
   world.AddSystem(Phase::Input, &WebDownloads::Poll, [] { return Pending() > 0 ? NextStep::Now() : NextStep::UntilEvent(); });
 }
 
-std::size_t WebDownloads::Pending() { return TheClient().transfers().size(); }
+std::size_t WebDownloads::Pending() { return ClientSlot() ? ClientSlot()->transfers().size() : 0; }
 
 void WebDownloads::CancelAll() {
+  if (Pending() == 0) return;
   Client& client = TheClient();
   for (auto& transfer : client.transfers()) {
     curl_multi_remove_handle(client.multi(), transfer->easy);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 #include "platform/core/Log.h"
@@ -55,6 +56,32 @@ void PreferConfiguredDisplay() {
 #endif
 }
 
+// A GPU shows itself on Linux as a render node; without one, OpenGL is a
+// software rasteriser. Elsewhere a GPU is taken for granted.
+bool MachineHasGpu() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  return false;
+#else
+  return true;
+#endif
+}
+
+bool DrawInSoftware(RendererChoice choice) {
+  switch (choice) {
+    case RendererChoice::Software: return true;
+    case RendererChoice::Gpu: return false;
+    case RendererChoice::Automatic: break;
+  }
+  const char* named = SDL_getenv("SDL_RENDER_DRIVER");
+  if (named != nullptr && named[0] != '\0') return false;  // SDL takes the one named
+  if (MachineHasGpu()) return false;
+  Debug::Log("Video: no GPU render node; drawing with the software renderer");
+  return true;
+}
+
 }  // namespace
 
 SdlVideoBackend::~SdlVideoBackend() { Close(); }
@@ -94,8 +121,14 @@ bool SdlVideoBackend::Open(const VideoConfig& config) {
   }
   SDL_SetWindowMinimumSize(window_, config.minWidth, config.minHeight);
   // The offscreen driver has no GPU context to offer; elsewhere try the GPU
-  // with vsync first and fall back to software drawing.
-  if (!InvisibleDriver(driver))
+  // with vsync first (unless the choice is software) and fall back to
+  // software drawing.
+  const bool software = DrawInSoftware(config.renderer);
+  // Drawn in software, the window's own pixels go to the display as they
+  // are (X11's shared memory), not through an OpenGL texture SDL would
+  // otherwise make for them, which brings the whole GL driver back.
+  if (software) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+  if (!InvisibleDriver(driver) && !software)
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (renderer_ == nullptr) {
