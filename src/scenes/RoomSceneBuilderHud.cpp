@@ -133,7 +133,7 @@ void RoomSceneBuilder::BuildMoreOptions(Parts& parts) {
   constexpr Entry kEntries[] = {{"btnHome", "Map", "Map", "btnHomeClick"},
                                 {"btnReplay", "Replay", "Replay", "btnReplayClick"},
                                 {"btnMoreApps", "MoreApps", "More games", "btnMoreAppsClick"}};
-  constexpr float kWidth = 260, kEntryH = 62, kPad = 8, kIcon = 48;
+  constexpr float kWidth = 270, kEntryH = 62, kPad = 8, kIcon = 48, kLabelW = 180;
   constexpr float kHeight = 3 * kEntryH + 2 * kPad;
   engine::RectTransform* list = UiFactory::Pinned(parts.hud->transform(), "MoreOptionsMenu", kTopLeft,
                                                   {96, -(kRowFromTop + 40)}, {kWidth, kHeight});
@@ -146,9 +146,10 @@ void RoomSceneBuilder::BuildMoreOptions(Parts& parts) {
     UiFactory::AddImage(row, "", engine::Color::Clear());  // the whole row takes the press
     UiFactory::AddImage(UiFactory::Pinned(row->transform(), "Icon", kLeft, {kIcon * 0.5f + 6, 0}, {kIcon, kIcon})
                             ->gameObject(), entry.art)->raycastTarget = false;
-    GameObject* label = UiFactory::Pinned(row->transform(), "Label", kLeft, {kIcon + 18 + 80, 0}, {160, 44})
-                            ->gameObject();
-    UiFactory::AddText(label, entry.label, 30, engine::TextAlign::MiddleLeft, RoomStyle::kWhite)->raycastTarget = false;
+    GameObject* label = UiFactory::Pinned(row->transform(), "Label", kLeft, {kIcon + 16 + kLabelW * 0.5f, 0},
+                                          {kLabelW, 44})->gameObject();
+    // One size for all three, which the longest fits at.
+    UiFactory::AddText(label, entry.label, 26, engine::TextAlign::MiddleLeft, RoomStyle::kWhite)->raycastTarget = false;
     UiFactory::AddButton(row, parts.camera, entry.message);
     y -= kEntryH;
   }
