@@ -27,7 +27,10 @@ constexpr Vector2 kPlaySize{360, 124};
 constexpr Vector2 kSettingsBody{640, 620};
 constexpr engine::Color kOffMark{1, 1, 1, 0.7f};  // the switch's own picture shows through
 constexpr float kRowY = 130;    // the round buttons' centres, from the bottom edge
-constexpr float kRowGap = 170;  // between their centres
+constexpr float kRowGap = 190;  // between their centres
+// One size for the row's captions, which the longest ("More games") fits
+// at with a margin, so none is shrunk alone.
+constexpr float kCaptionSize = 26;
 
 struct RowButton {
   const char* name;
@@ -45,7 +48,7 @@ constexpr RowButton kRow[] = {
 
 void Caption(engine::Transform* parent, const std::string& text, Vector2 anchor, Vector2 at) {
   GameObject* label = UiFactory::Pinned(parent, "Caption", anchor, at, {kRowGap - 10, 40})->gameObject();
-  UiFactory::AddText(label, text, 30, engine::TextAlign::MiddleCenter, RoomStyle::kWhite);
+  UiFactory::AddText(label, text, kCaptionSize, engine::TextAlign::MiddleCenter, RoomStyle::kWhite);
 }
 
 // One switch of the settings pop-up: a round button with its "off" overlay

@@ -23,12 +23,13 @@ constexpr int kHaloOrder = 0;  // the chandelier's light glows behind it
 constexpr float kHaloScale = 1.4f;
 
 // The art manifest's per-room pictures: items whose catalogue turns them
-// differently in that room, so their picture is drawn for it.
+// differently in that room, so their picture is drawn for it, and the
+// bathroom's sponge, blue so that it never passes for the sponge tool.
 struct RoomArt {
   int room;
   const char* name;
 };
-constexpr RoomArt kRoomArt[] = {{1, "Drawer"}, {3, "Door_A"}, {4, "Picture1"}};
+constexpr RoomArt kRoomArt[] = {{1, "Drawer"}, {2, "Sponge"}, {3, "Door_A"}, {4, "Picture1"}};
 
 bool IsPlainName(const std::string& name) {
   if (name.empty() || name.size() > 64) return false;

@@ -121,20 +121,39 @@ void RoomSceneBuilder::BuildHud(Parts& parts) {
   UiFactory::Pinned(root, "TopLeftBorder", kTopLeft, {640 + kToolsRight, kHudBottom - 360}, {0, 0});
 }
 
+// The menu drops below its button as a list of named entries, clear of the
+// clock and the task counter on the top bar.
 void RoomSceneBuilder::BuildMoreOptions(Parts& parts) {
-  const float icon = 54;
-  engine::RectTransform* row =
-      UiFactory::Pinned(parts.hud->transform(), "MoreOptionsMenu", kTopLeft, {160, -kRowFromTop}, {180, 62});
-  row->SetPivot({0, 0.5f});  // it unfolds to the right of its button
-  row->transform()->SetLocalScale({0, 1, 1});
-  UiFactory::AddImage(row->gameObject(), "", RoomStyle::kMenuPlate)->raycastTarget = false;
-  UiFactory::IconButton(row->transform(), "btnHome", "Home", kLeft, {32, 0}, {icon, icon}, parts.camera,
-                        "btnHomeClick");
-  UiFactory::IconButton(row->transform(), "btnReplay", "Replay", kLeft, {90, 0}, {icon, icon}, parts.camera,
-                        "btnReplayClick");
-  UiFactory::IconButton(row->transform(), "btnMoreApps", "MoreApps", kLeft, {148, 0}, {icon, icon}, parts.camera,
-                        "btnMoreAppsClick");
-  parts.roomScene->animMoreOptionsMenu = row->gameObject()->AddComponent<engine::Animator>();
+  struct Entry {
+    const char* name;
+    const char* art;
+    const char* label;
+    const char* message;
+  };
+  constexpr Entry kEntries[] = {{"btnHome", "Map", "Map", "btnHomeClick"},
+                                {"btnReplay", "Replay", "Replay", "btnReplayClick"},
+                                {"btnMoreApps", "MoreApps", "More games", "btnMoreAppsClick"}};
+  constexpr float kWidth = 270, kEntryH = 62, kPad = 8, kIcon = 48, kLabelW = 180;
+  constexpr float kHeight = 3 * kEntryH + 2 * kPad;
+  engine::RectTransform* list = UiFactory::Pinned(parts.hud->transform(), "MoreOptionsMenu", kTopLeft,
+                                                  {96, -(kRowFromTop + 40)}, {kWidth, kHeight});
+  list->SetPivot({0, 1});  // it unfolds to the right from under its button
+  list->transform()->SetLocalScale({0, 1, 1});
+  UiFactory::AddImage(list->gameObject(), "", RoomStyle::kMenuPlate)->raycastTarget = false;
+  float y = kHeight * 0.5f - kPad - kEntryH * 0.5f;
+  for (const Entry& entry : kEntries) {
+    GameObject* row = UiFactory::Centred(list->transform(), entry.name, {0, y}, {kWidth - 2 * kPad, kEntryH})->gameObject();
+    UiFactory::AddImage(row, "", engine::Color::Clear());  // the whole row takes the press
+    UiFactory::AddImage(UiFactory::Pinned(row->transform(), "Icon", kLeft, {kIcon * 0.5f + 6, 0}, {kIcon, kIcon})
+                            ->gameObject(), entry.art)->raycastTarget = false;
+    GameObject* label = UiFactory::Pinned(row->transform(), "Label", kLeft, {kIcon + 16 + kLabelW * 0.5f, 0},
+                                          {kLabelW, 44})->gameObject();
+    // One size for all three, which the longest fits at.
+    UiFactory::AddText(label, entry.label, 26, engine::TextAlign::MiddleLeft, RoomStyle::kWhite)->raycastTarget = false;
+    UiFactory::AddButton(row, parts.camera, entry.message);
+    y -= kEntryH;
+  }
+  parts.roomScene->animMoreOptionsMenu = list->gameObject()->AddComponent<engine::Animator>();
   parts.roomScene->animMoreOptionsMenu->SetController(RoomAnimations::MoreOptions());
 }
 

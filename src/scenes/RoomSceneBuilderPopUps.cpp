@@ -95,7 +95,7 @@ void RoomSceneBuilder::BuildPopUps(Parts& parts) {
 
   engine::Transform* popUps = UiFactory::NestedCanvas(root, "PopUps", "PopUp", 0)->transform();
   GameObject* camera = parts.camera;
-  const ButtonRow home{"btnHome", "Home", "btnHomeClick", RoomStyle::kLeave};
+  const ButtonRow home{"btnHome", "Map", "btnHomeClick", RoomStyle::kLeave};  // it goes to the map
   const ButtonRow replay{"btnReplay", "Replay", "btnReplayClick", RoomStyle::kCalm};
 
   room.PopUpPause = MakePopUp(popUps, {"PopUpPause", "Paused", "Take a breath. The room will wait.",
@@ -126,7 +126,7 @@ void RoomSceneBuilder::BuildPopUps(Parts& parts) {
                                      {home, replay}},
                             camera);
   room.PopUpCrossPromotion =
-      MakePopUp(popUps, {"PopUpCrossPromotion", "More apps", "More of our games will be listed here.",
+      MakePopUp(popUps, {"PopUpCrossPromotion", "More games", "More of our games will be listed here.",
                          {{"btnClose", "Close", "btnCloseMoreAppsClick", RoomStyle::kCalm}}},
                 camera);
 }

@@ -1,5 +1,7 @@
 #include "scenes/UiFactory.h"
 
+#include <algorithm>
+
 #include "frontend/ui/ButtonControll.h"
 #include "platform/input/ObjectRef.h"
 #include "platform/ui/Button.h"
@@ -107,7 +109,11 @@ engine::Button* UiFactory::CaptionButton(engine::Transform* parent, const std::s
                                          engine::Color plate, GameObject* target, const std::string& message) {
   GameObject* object = Centred(parent, name, offset, size)->gameObject();
   AddImage(object, "", plate);
-  GameObject* label = Stretched(object->transform(), "Text")->gameObject();
-  AddText(label, caption, size.y * 0.5f);
+  // A long caption shrinks inside a margin rather than touch the edges.
+  engine::RectTransform* inside = Stretched(object->transform(), "Text");
+  const float margin = std::max(12.0f, size.y * 0.3f);
+  inside->SetOffsetMin({margin, 4});
+  inside->SetOffsetMax({-margin, -4});
+  AddText(inside->gameObject(), caption, size.y * 0.5f);
   return AddButton(object, target, message);
 }

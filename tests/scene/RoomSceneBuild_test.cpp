@@ -128,6 +128,32 @@ TEST_F(RoomSceneBuild, ItemTemplatesCarryPictureColliderAndItem) {
   EXPECT_TRUE(engine::Debug::Contains("\"Items/Room1/../Cup\" is not Items/Room<1-8>/<name>", engine::LogLevel::Error));
 }
 
+// A thing to be tidied never wears a tool's picture: the player would try
+// to drag it out as the tool.
+TEST_F(RoomSceneBuild, NoItemOfAnyRoomLooksLikeATool) {
+  for (int room = 1; room <= 8; ++room) {
+    SCOPED_TRACE(room);
+    Launch({.room = room});
+    Wait(0.1f);
+    std::vector<std::string> toolArt;
+    for (int slot = 1; slot <= 3; ++slot)
+      for (auto* image : Tool(slot)->gameObject()->GetComponentsInChildren<engine::Image>(true))
+        if (image->sprite.valid()) toolArt.push_back(image->sprite.art);
+    ASSERT_EQ(toolArt.size(), 3u);
+    int items = 0;
+    engine::World::Current().ForEachObject([&](GameObject* o) {
+      const auto* item = o->GetComponent<Item>();
+      const auto* picture = o->GetComponent<engine::SpriteRenderer>();
+      if (!item || !picture) return;
+      ++items;
+      for (const std::string& art : toolArt) EXPECT_NE(picture->sprite.art, art) << o->name;
+    }, false);
+    EXPECT_GT(items, 10);
+    TearDown();
+    SetUp();
+  }
+}
+
 TEST_F(RoomSceneBuild, HintImagesOfTheChandelierIncludeItsHalo) {
   Start({.room = 4});
   GameObject* hint = GameObject::FindAllByName("HLP_Chandelier").front();
