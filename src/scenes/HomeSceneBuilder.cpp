@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/AccessibilityPopUp.h"
 #include "scenes/CoinPill.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
@@ -62,11 +63,12 @@ void Toggle(engine::Transform* body, const char* name, const char* art, const ch
   UiFactory::AddText(label, caption, 34, engine::TextAlign::MiddleCenter, RoomStyle::kInk);
 }
 
-GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera) {
+GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera, MenuManager* menuManager) {
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
   AddPlaySettingsRows(popUp, -100);
+  AddAccessibilityPopUp(popUps, popUp, menuManager, {147, -100 - kPlaySettingsRowGap});
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
   popUp.Finish();
@@ -106,7 +108,7 @@ void HomeSceneBuilder::Build() {
 
   FrontEndParts::BlockAll(root);
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
-  home->PopUpSettings = SettingsPopUp(popUps, camera);
+  home->PopUpSettings = SettingsPopUp(popUps, camera, home->menuManager);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FillMoreAppsPanel(*home->PopUpCrossPromotion, root->Find("btnMoreGames")->gameObject()->GetComponent<engine::Button>());
   FrontEndPanels::Message(popUps, canvas);

@@ -82,7 +82,7 @@ void RoomSceneBuilder::Build() {
   BuildHud(parts);
   BuildTools(parts);
   BuildCoins(parts);
-  BuildLastSpot(parts);
+  BuildAccessibilityAids(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
   BuildResultRows(parts);

@@ -1,9 +1,11 @@
-// RoomSceneBuilder, the last spot: a soft glow on the glow layer (behind
-// the items, as the held item's glow is) that LastSpot lays on one of the
-// room's last tasks after a while without progress.
+// RoomSceneBuilder, the accessibility aids of the room: the last spot, a
+// soft glow on the glow layer (behind the items, as the held item's glow
+// is) that LastSpot lays on one of the room's last tasks after a while
+// without progress, and TaskOutlines, which outlines what is left.
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "room/LastSpot.h"
+#include "room/TaskOutlines.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "scenes/RoomSceneParts.h"
 #include "scenes/UiFactory.h"
@@ -15,8 +17,9 @@ constexpr engine::Color kTint{1, 0.95f, 0.7f, 0};
 
 }  // namespace
 
-void RoomSceneBuilder::BuildLastSpot(Parts& parts) {
+void RoomSceneBuilder::BuildAccessibilityAids(Parts& parts) {
   engine::Transform* layer = parts.hud->transform()->Find("GlowLayer");
+  engine::GameObject::Create("TaskOutlines", parts.hud->transform())->AddComponent<TaskOutlines>();
   if (!layer) return;
   engine::GameObject* spot = UiFactory::Centred(layer, "LastSpot", {0, 0}, {kSize, kSize})->gameObject();
   engine::Image* image = UiFactory::AddImage(spot, "Glow", kTint);
