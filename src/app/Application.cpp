@@ -110,6 +110,9 @@ class GameRun {
     Textures::SetDecoder([&video](const std::string& key, std::string_view bytes) {
       return video.LoadTextureFromBytes(key, bytes);
     });
+    Textures::SetUploader([&video](const std::string& key, const DecodedPicture& picture) {
+      return video.LoadTextureFromPixels(key, picture);
+    });
     InstallSdlPictureDecoder();  // downloaded pictures are decoded in full before they are cached, headless too
     // The first scene draws at once, making the little it shows; the rest of
     // the art follows in the spare time of the frames after it.
@@ -141,6 +144,7 @@ class GameRun {
     world_->SendApplicationQuit();
     WebDownloads::CancelAll();
     Textures::SetDecoder({});
+    Textures::SetUploader({});
     PictureDecoding::SetDecoder({});
     loop_.reset();
     world_.reset();

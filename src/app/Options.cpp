@@ -1,10 +1,12 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <set>
@@ -30,8 +32,13 @@ bool ParseNumber(const std::string& text, T& out) {
 
 // Seconds: strtod, as not every standard library this game builds with has a
 // floating-point from_chars (the game keeps the C locale, so '.' is the point).
+// strtod also reads hexadecimal ("0x10" is 16), "inf" and "nan": only
+// decimal digits, a point and an exponent are let through to it.
 bool ParseNumber(const std::string& text, double& out) {
-  if (text.empty() || std::isspace(static_cast<unsigned char>(text.front()))) return false;
+  const auto decimal = [](char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0 || std::strchr(".eE+-", c) != nullptr;
+  };
+  if (text.empty() || !std::all_of(text.begin(), text.end(), decimal)) return false;
   char* end = nullptr;
   errno = 0;
   out = std::strtod(text.c_str(), &end);

@@ -152,25 +152,27 @@ engine::Routine MoreAppsHandler::updateUI(bool forceReplace) {
   int failuresRepeated = 0;
   for (int i = 0; i < _currentDesc->AppsCount; ++i) {
     if (forceReplace || !engine::DataFolder::Exists(Utilss::IconFileName(i))) {
-      PromoImages::PictureDownload icon;
-      co_await downloadImage(i, icon);
-      if (!icon.stored) {
-        if (!failuresLogged.insert(icon.failure).second) {
+      PromoImages::PictureDownload download;
+      co_await downloadImage(i, download);
+      if (!download.stored) {
+        if (!failuresLogged.insert(download.failure).second) {
           ++failuresRepeated;
         } else {
-          if (!icon.failure.empty()) Debug::LogError(icon.failure);
+          if (!download.failure.empty()) Debug::LogError(download.failure);
           Debug::LogError("MoreAppsPage");
         }
         continue;
       }
     }
     if (list == nullptr) continue;
+    engine::Sprite icon;
+    co_await Utilss::GetSprite(i, icon);
     if (!cleared) {
       list->ClearList();
       cleared = true;
     }
     const AppItem& item = _currentDesc->Items[static_cast<std::size_t>(i)];
-    list->AddItem({Utilss::GetSprite(i), item.AppTitle, getBtnAction(item.Id)});
+    list->AddItem({icon, item.AppTitle, getBtnAction(item.Id)});
   }
   if (failuresRepeated > 0)
     Debug::LogError("MoreAppsPage: " + std::to_string(failuresRepeated) + " more icons failed as logged above");

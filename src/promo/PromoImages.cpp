@@ -11,18 +11,25 @@
 
 namespace PromoImages {
 
-std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath) {
+engine::Routine LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture) {
+  texture.reset();
   std::error_code error;
-  if (filePath.empty() || !std::filesystem::is_regular_file(filePath, error)) return std::nullopt;
+  if (filePath.empty() || !std::filesystem::is_regular_file(filePath, error)) co_return;
   // A cached file was capped when it was downloaded; a bigger one is not ours.
   const auto size = std::filesystem::file_size(filePath, error);
+  const std::string name = filePath.filename().string();
   if (error || size > engine::WebDownloads::kPictureBytes) {
     engine::Debug::LogWarning("Promo: ignoring the picture " + filePath.string() + " (unreadable or too large)");
-    return std::nullopt;
+    co_return;
   }
   std::ifstream in(filePath, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return engine::Textures::Decode("promo:" + filePath.filename().string(), bytes);
+  const auto decoding = engine::PictureDecoding::Start({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+  co_await engine::WaitUntil{[done = decoding.get()] { return done->isDone(); }};
+  if (!decoding->refusal().empty()) {
+    engine::Debug::LogWarning("Promo: the cached picture " + name + " " + decoding->refusal() + "; it is not shown");
+    co_return;
+  }
+  texture = engine::Textures::FromDecoded("promo:" + name, decoding->picture());
 }
 
 engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture) {

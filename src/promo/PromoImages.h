@@ -1,8 +1,10 @@
 // PromoImages: the picture steps both promotion parts share: a cached file
 // decoded into a texture, the texture made a sprite (pivot at the centre,
-// 40 pixels per unit), and a downloaded picture decoded in full, away from
-// the main thread and within a time budget (PictureDecoding), before it is
-// cached, so the data folder only ever holds pictures that decode and a
+// 40 pixels per unit), and a downloaded picture decoded in full before it
+// is cached. Every decode runs away from the main thread and within a time
+// budget (PictureDecoding), so a hostile picture never holds a frame; a
+// routine waits for it. The cache is written only after the decode, so
+// the data folder only ever holds pictures that decode and a
 // picture that does not leaves the cached one as it was.
 // Depends on the engine's Texture decoding, PictureDecoding, WebDownloads,
 // DataFolder and Log.
@@ -18,9 +20,9 @@
 
 namespace PromoImages {
 
-// The file decoded into a texture keyed by its path; none when it does not
-// exist or does not decode (logged).
-[[nodiscard]] std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath);
+// The file decoded on the worker into a texture keyed by its name; none
+// when it does not exist or does not decode (logged).
+engine::Routine LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture);
 [[nodiscard]] engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture);  // empty for none
 
 // How a picture download ended: stored in the data folder, or the line

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "app/Application.h"
 #include "app/GameEntry.h"
+#include "app/SparkleRoomsEntry.h"
 #include "platform/backend/null/NullVideoBackend.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/core/Behaviour.h"
@@ -176,7 +178,9 @@ TEST_F(HeadlessApp, RunsWithoutAGameEntry) {
 
 TEST_F(HeadlessApp, ANamedDataFolderThatCannotBeUsedIsOneLineAndExitTwo) {
   std::ofstream(dataDir.string() + "-file") << "not a folder";
-  for (const std::string& folder : {std::string("/proc/nope"), dataDir.string() + "-file"}) {
+  // /proc is a folder that even root may "write" by its permissions, yet no
+  // file can be made in it.
+  for (const std::string& folder : {std::string("/proc/nope"), std::string("/proc"), dataDir.string() + "-file"}) {
     SCOPED_TRACE(folder);
     g_run = {};
     Options o = Headless();
@@ -215,4 +219,48 @@ TEST_F(HeadlessApp, TheTerminalShowsWarningsUnlessVerboseAndTheLogFileHoldsEvery
     EXPECT_NE(file.find("WARNING: entry warning"), std::string::npos);
   }
   Debug::SetMinimumEcho(LogLevel::Info);
+}
+
+namespace {
+
+// Sends the process a signal once the game has run a while, as a terminal's
+// Ctrl-C or a service manager's stop would.
+int g_signal = 0;
+class SignalAtFrame : public Behaviour {
+ public:
+  void Update() override {
+    if (++frames_ == 600) std::raise(g_signal);
+  }
+
+ private:
+  int frames_ = 0;
+};
+
+}  // namespace
+
+// A window run hears SIGTERM and SIGINT as the window closing and ends the
+// game as a quit; a headless one does the same, so the daily reward's quit
+// time is stored rather than lost with the process.
+TEST_F(HeadlessApp, SigtermAndSigintEndTheGameAsAQuitThatSavesTheQuitTime) {
+  for (const int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    std::filesystem::remove_all(dataDir);
+    g_signal = signal;
+    SetGameEntry([](const Options& options) {
+      SparkleRoomsEntry()(options);
+      GameObject* sender = GameObject::Create("SignalSender");
+      GameObject::DontDestroyOnLoad(sender);
+      sender->AddComponent<SignalAtFrame>();
+    });
+    Options o = Headless();
+    o.seconds = 3600;
+    EXPECT_EQ(RunApplication(o), 0);
+    EXPECT_LT(Time::unscaledTime(), 60.0);  // ended by the signal, not the clock
+    EXPECT_TRUE(Debug::Contains(std::string("App: ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") +
+                                    " received; ending the game",
+                                LogLevel::Info));
+    ASSERT_TRUE(Settings::Open(dataDir / "settings.db"));
+    EXPECT_TRUE(Settings::HasKey("VremeQuit"));
+    Settings::Close();
+  }
 }

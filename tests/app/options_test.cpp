@@ -54,6 +54,7 @@ TEST(Options, BadValuesAndCombinationsAreOneClearLine) {
       {{"--seconds"}, "--seconds needs a value"},
       {{"--seconds", "0"}, "--seconds needs a number of seconds above 0"},
       {{"--seconds", "nan"}, "--seconds needs"},
+      {{"--seconds", "0x10"}, "--seconds needs a number of seconds above 0 and at most 86400, not '0x10'"},
       {{"--room", "9"}, "--room needs a room number from 1 to 8"},
       {{"--seed", "-1"}, "--seed needs a non-negative whole number"},
       {{"--headless=yes"}, "--headless takes no value"},

@@ -170,19 +170,39 @@ TEST_F(HostileServerTest, AListOfEightySevenThousandEntriesIsCutAndSaysSoInAFewL
   EXPECT_EQ(LinesAtLeast(LogLevel::Error), 3) << AllLines();
 }
 
+// A scan bomb an older build cached is decoded at start, off the main
+// thread like every picture: refused with one line, and the game goes on.
+TEST_F(HostileServerTest, ACachedScanBombIsRefusedAtStartWithoutHoldingAFrame) {
+  StoreGoodPictures();
+  const std::string bomb = Fetch(server.Base("jpeg-scan-bomb") + "/pictures/icon-0.png");
+  ASSERT_TRUE(engine::DataFolder::WriteFile("MoreAppIcon_0.png", bomb));
+  NewRun("404");  // offline, as far as the promotion goes
+  presses = 0;
+  EXPECT_LT(TapUntilSettled(), kSlowestTapSeconds);
+  EXPECT_TRUE(LoggedLine("Promo: the cached picture MoreAppIcon_0.png is a JPEG of more than 64 scans; it is not shown",
+                         LogLevel::Warning))
+      << AllLines();
+  EXPECT_EQ(Entries(), kFive);
+}
+
 // The full decode itself: the game's pictures pass, every kind of broken
 // one fails with its reason, and a decode past its budget is stopped.
 TEST_F(HostileServerTest, TheFullDecodeTellsEachBrokenPictureAndKeepsItsBudget) {
-  EXPECT_EQ(engine::DecodePictureInFull(Fetch(server.Base() + "/pictures/icon-0.png"), 1), "");
-  EXPECT_EQ(engine::DecodePictureInFull(Fetch(server.Base() + "/pictures/promo.png"), 1), "");
+  const engine::DecodedPicture icon = engine::DecodePictureInFull(Fetch(server.Base() + "/pictures/icon-0.png"), 1);
+  EXPECT_EQ(icon.refusal, "");
+  EXPECT_EQ(icon.size.width, 128);
+  EXPECT_EQ(icon.rgba.size(), 128u * 128u * 4u);
+  EXPECT_EQ(icon.rgba[(64 * 128 + 64) * 4 + 3], 255) << "the middle of the icon is opaque";
+  EXPECT_EQ(icon.rgba[3], 0) << "its rounded corner is clear";
+  EXPECT_EQ(engine::DecodePictureInFull(Fetch(server.Base() + "/pictures/promo.png"), 1).refusal, "");
   for (int i = 0; i < 5; ++i) {
     const std::string url = server.Base("undecodable") + "/pictures/icon-" + std::to_string(i) + ".png";
     SCOPED_TRACE(url);
-    EXPECT_NE(engine::DecodePictureInFull(Fetch(url), 1), "");
+    EXPECT_NE(engine::DecodePictureInFull(Fetch(url), 1).refusal, "");
   }
   const std::string bomb = Fetch(server.Base("jpeg-scan-bomb") + "/pictures/promo.png");
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(engine::DecodePictureInFull(bomb, 0.05), "took longer than 50 ms to decode");
+  EXPECT_EQ(engine::DecodePictureInFull(bomb, 0.05).refusal, "took longer than 50 ms to decode");
   EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 10);
 
   // Through the worker, the scan count refuses it before any decoding.

@@ -62,7 +62,6 @@ TEST_F(PromoImagesTest, ASpriteCoversTheWholeTextureAtFortyPixelsPerUnit) {
   EXPECT_FLOAT_EQ(sprite.size.y, 6);
   EXPECT_EQ(sprite.pivot, (engine::Vector2{0.5f, 0.5f}));
   EXPECT_FALSE(PromoImages::SpriteFromTex2d(std::nullopt).valid());
-  EXPECT_FALSE(PromoImages::LoadPNG("/nonexistent/MoreAppIcon_0.png"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <stdlib.h>
 
+#include <chrono>
 #include <optional>
 
 #include "ScratchFolder.h"
@@ -69,6 +70,7 @@ TEST_F(DataFolderTest, UseSaysWhyAFolderCannotBeUsedAndLogsNothing) {
     const char* why;
   } unusable[] = {
       {"/proc/nope", "cannot create /proc/nope"},
+      {"/proc", "cannot create a file in /proc"},  // a folder whose permissions let root "write"
       {folder / "plain-file", "is not a folder"},
       {folder / "plain-file" / "sub", "cannot create"},
   };
@@ -142,3 +144,37 @@ TEST_F(DataFolderTest, MissingOrUnwritableFilesFailWithALogLine) {
 }
 
 }  // namespace
+
+// A write killed between its temporary file and the rename leaves the
+// temporary behind; the next start clears those of our own pattern once
+// they are old enough not to be another copy's write in progress.
+TEST_F(DataFolderTest, TemporariesOfKilledWritesAreClearedAtStart) {
+  const auto data = folder / "data";
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  const struct {
+    const char* name;
+    bool old, cleared;
+  } files[] = {
+      {".MoreAppIcon_3.png.tmp-a1B2c3", true, true},
+      {".Kip_MoreApps.json.tmp-ZZZZZZ", true, true},
+      {".write-test.tmp-000000", true, true},
+      {".Kip_Cross_Promo_Image.png.tmp-q9w8e7", false, false},  // written just now
+      {"MoreAppIcon_3.png.tmp-a1B2c3", true, false},             // not hidden: not ours
+      {".MoreAppIcon_3.png.tmp-a1B2", true, false},              // not six letters
+      {".MoreAppIcon_3.png.tmp-a1B2c3.bak", true, false},
+      {".tmp-abcdef", true, false},                               // no name before it
+      {"MoreAppIcon_3.png", true, false},
+  };
+  for (const auto& f : files) {
+    WriteBytes(data / f.name, "partial");
+    if (f.old) std::filesystem::last_write_time(data / f.name, old);
+  }
+  std::filesystem::create_directory(data / ".folder.tmp-abcdef");
+  std::filesystem::last_write_time(data / ".folder.tmp-abcdef", old);
+
+  Debug::ClearLines();
+  ASSERT_TRUE(DataFolder::Init(data));
+  for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(data / f.name), !f.cleared) << f.name;
+  EXPECT_TRUE(std::filesystem::is_directory(data / ".folder.tmp-abcdef"));
+  EXPECT_TRUE(Debug::Contains("DataFolder: removed 3 unfinished temporary files left by an earlier run", LogLevel::Info));
+}

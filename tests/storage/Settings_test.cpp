@@ -292,6 +292,21 @@ class Holder {
   sqlite3* db_ = nullptr;
 };
 
+// Runs body in a child process as an ordinary user (root, who may write any
+// file, is made nobody first); the child's exit code is body's result, or
+// -1 when it did not end normally.
+int ExitCodeAsOrdinaryUser(const std::function<int()>& body) {
+  const pid_t child = fork();
+  if (child < 0) return -1;
+  if (child == 0) {
+    if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+    _exit(body());
+  }
+  int status = 0;
+  if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
 bool NothingMovedAside(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder))
     if (entry.path().string().find(".corrupt-") != std::string::npos) return false;
@@ -374,22 +389,16 @@ TEST_F(SettingsTest, AForbiddenStoreIsOneErrorLineAndNothingMoves) {
   WriteProgress(Store());
   std::filesystem::permissions(folder, std::filesystem::perms::all);
   std::filesystem::permissions(Store(), std::filesystem::perms::none);
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
-    Debug::ClearLines();
-    if (Settings::Open(Store())) _exit(11);
-    if (Debug::Lines().size() != 1 || !Debug::Contains("cannot be opened", LogLevel::Error)) _exit(12);
-    if (Debug::Contains("moved aside", LogLevel::Error)) _exit(13);
-    Settings::SetInt("LastLevel", 1);
-    Settings::Close();
-    _exit(0);
-  }
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  EXPECT_EQ(ExitCodeAsOrdinaryUser([&] {
+              Debug::ClearLines();
+              if (Settings::Open(Store())) return 11;
+              if (Debug::Lines().size() != 1 || !Debug::Contains("cannot be opened", LogLevel::Error)) return 12;
+              if (Debug::Contains("moved aside", LogLevel::Error)) return 13;
+              Settings::SetInt("LastLevel", 1);
+              Settings::Close();
+              return 0;
+            }),
+            0);
   EXPECT_TRUE(NothingMovedAside(folder));
   std::filesystem::permissions(Store(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   ASSERT_TRUE(Settings::Open(Store()));
@@ -455,4 +464,68 @@ TEST_F(SettingsTest, ATextReadAsANumberWarnsOnceAndGivesTheFallback) {
                 line.text.find("\"LevelReward\" holds the text \"three\", not a number") != std::string::npos;
   EXPECT_EQ(warnings, 1);
   EXPECT_EQ(Settings::GetString("LevelReward"), "three");  // still there for whoever reads it as a text
+}
+
+// A store the player may read but not write (mode 0444, opened as an
+// ordinary user: root is made nobody for it) is found out at open, with one
+// warning; the run plays on what it read and its saves are quiet.
+TEST_F(SettingsTest, AReadOnlyStoreIsOneWarningAtOpenAndQuietSaves) {
+  WriteProgress(Store());
+  const std::string before = ReadBytes(Store());
+  std::filesystem::permissions(folder, std::filesystem::perms::all);
+  std::filesystem::permissions(Store(), std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                            std::filesystem::perms::others_read);
+  EXPECT_EQ(ExitCodeAsOrdinaryUser([&] {
+              Debug::ClearLines();
+              if (Settings::Open(Store())) return 11;
+              if (Debug::Lines().size() != 2 ||  // the values read, then the warning
+                  !Debug::Contains("can be read but not written (the file is read-only)", LogLevel::Warning))
+                return 12;
+              if (Settings::GetInt("LastLevel") != 5) return 13;
+              Settings::SetInt("LastLevel", 6);
+              if (!Settings::Save()) return 14;
+              Settings::SetInt("TUTORIAL", 0);
+              Settings::Close();
+              return Debug::Lines().size() == 2 ? 0 : 15;  // the saves said nothing
+            }),
+            0);
+  EXPECT_TRUE(ReadBytes(Store()) == before) << "the read-only store was changed";
+  EXPECT_TRUE(NothingMovedAside(folder));
+}
+
+// Columns another version or a tool added are left alone; the progress in
+// key and value is read and saved as ever. Only a column that would make
+// every save fail (it needs a value and has no default) makes the run
+// read-only.
+TEST_F(SettingsTest, ExtraColumnsAreLeftAloneAndTheProgressKept) {
+  const struct {
+    const char* table;
+    bool writable;
+  } cases[] = {
+      {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value, changed INTEGER)", true},
+      {"CREATE TABLE settings (note TEXT DEFAULT 'x' NOT NULL, key TEXT PRIMARY KEY NOT NULL, value)", true},
+      {"CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value, owner TEXT NOT NULL)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.table);
+    const std::string fill = c.writable ? "INSERT INTO settings (key, value) VALUES ('LastLevel', 5), ('TUTORIAL', 1)"
+                                        : "INSERT INTO settings VALUES ('LastLevel', 5, 'me'), ('TUTORIAL', 1, 'me')";
+    MakeDatabase(Store(), (std::string(c.table) + ";" + fill).c_str());
+    Debug::ClearLines();
+    EXPECT_EQ(Settings::Open(Store()), c.writable);
+    EXPECT_EQ(Settings::GetInt("LastLevel"), 5);
+    EXPECT_EQ(Settings::GetInt("TUTORIAL"), 1);
+    EXPECT_FALSE(Debug::Contains("Settings:", LogLevel::Error));
+    EXPECT_EQ(Debug::Contains("can be read but not written (its column owner needs a value", LogLevel::Warning),
+              !c.writable);
+    Settings::SetInt("LastLevel", 6);
+    EXPECT_TRUE(Settings::Save());
+    Settings::Close();
+    EXPECT_TRUE(NothingMovedAside(folder));
+    EXPECT_FALSE(Debug::Contains("Settings:", LogLevel::Error));
+    Settings::Open(Store());
+    EXPECT_EQ(Settings::GetInt("LastLevel"), c.writable ? 6 : 5);
+    Settings::Close();
+    std::filesystem::remove(Store());
+  }
 }

@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -181,4 +183,59 @@ TEST_F(ArtCacheTest, ArtThatCoversEveryPixelIsMarkedOpaque) {
   EXPECT_FALSE(cache.Get("Faded", 64, 64).opaque);
   EXPECT_FALSE(cache.Get("Small", 64, 64).opaque);
   EXPECT_FALSE(cache.Get("Missing", 64, 64).opaque);  // the placeholder's edges are soft
+}
+
+// Art files the cache must not wait on or spend seconds on: a FIFO under an
+// art name (reading it would wait for a writer for ever), a folder, and an
+// SVG far larger than any picture of ours. Each is a placeholder and a line.
+TEST_F(ArtCacheTest, ArtThatIsNoFileOrTooLargeIsAPlaceholderWithAWarningAtOnce) {
+  ASSERT_EQ(mkfifo((folder / "Fifo.svg").c_str(), 0600), 0);
+  std::filesystem::create_directory(folder / "Folder.svg");
+  const std::string shapes = "<rect width=\"1\" height=\"1\"/>";
+  std::string huge = "<svg width=\"10\" height=\"10\" xmlns=\"http://www.w3.org/2000/svg\">";
+  while (huge.size() <= (1u << 20)) huge += shapes;
+  Write("Huge", huge + "</svg>");
+  const struct {
+    const char* name;
+    std::string says;
+  } cases[] = {
+      {"Fifo", "cannot read art 'Fifo' (" + (folder / "Fifo.svg").string() + ": not a regular file)"},
+      {"Folder", "cannot read art 'Folder'"},
+      {"Huge", "art 'Huge' is " + std::to_string(huge.size() + 6) + " bytes, over the 1048576 an art file may have"},
+  };
+  alarm(20);  // a read that waits fails here instead of stalling the suite
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(cache.Get(c.name, 64, 64).placeholder);
+    EXPECT_TRUE(Debug::Contains(c.says, LogLevel::Warning));
+  }
+  alarm(0);
+}
+
+// The rasteriser draws whatever it parsed before the text ran out, so a
+// room picture cut short shows half a room: it is drawn, and named.
+TEST_F(ArtCacheTest, AnSvgCutShortIsDrawnAndNamed) {
+  const std::string whole = Svg("width=\"10\" height=\"10\"");
+  const struct {
+    const char* name;
+    std::string text;
+    bool cut;
+  } cases[] = {
+      {"Whole", whole, false},
+      {"Trailing", whole + "\n<!-- made by hand -->\n  ", false},
+      {"SpacedEnd", whole.substr(0, whole.find("</svg>")) + "</svg\n>", false},
+      {"CutInAShape", whole.substr(0, whole.find("fill=")), true},
+      {"CutAfterAShape", whole.substr(0, whole.find("</svg>")), true},
+      {"CutInTheEnd", whole.substr(0, whole.find("</svg>") + 4), true},
+      {"EndsInAComment", whole.substr(0, whole.find("</svg>")) + "<!-- </svg> -->", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Debug::ClearLines();
+    Write(c.name, c.text);
+    EXPECT_FALSE(cache.Get(c.name, 64, 64).placeholder);
+    EXPECT_EQ(Debug::Contains("art '" + std::string(c.name) + "' stops before the end of its <svg> element",
+                              LogLevel::Warning),
+              c.cut);
+  }
 }

@@ -17,6 +17,7 @@
 #include "platform/backend/PlatformEvents.h"
 #include "platform/render/ArtPreparation.h"
 #include "platform/render/DrawList.h"
+#include "platform/render/PictureDecoding.h"
 #include "platform/render/PixelSize.h"
 
 namespace engine {
@@ -90,6 +91,10 @@ class VideoBackend {
   // key is replaced. A backend that draws nothing may keep this default.
   virtual std::optional<PixelSize> LoadTextureFromBytes(const std::string& /*key*/, std::string_view /*bytes*/) {
     return std::nullopt;
+  }
+  // The same from straight RGBA pixels decoded off the main thread.
+  virtual std::optional<PixelSize> LoadTextureFromPixels(const std::string& /*key*/, const DecodedPicture& picture) {
+    return picture.size;
   }
 
   [[nodiscard]] virtual PixelSize size() const = 0;  // drawable pixels

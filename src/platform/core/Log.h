@@ -4,7 +4,10 @@
 // it shows only lines at or above the echo level, so a normal start stays
 // quiet while a --verbose run shows everything. Rich-text tags in a line
 // (LogTags) show as colours on a terminal and are stripped in a pipe and in
-// the file; the record keeps the line as it was logged. Game code writes the
+// the file; the record keeps the line with its tags. Lines carry values from
+// outside, so each is made safe first (LogText: controls escaped, long lines
+// cut), the same line repeated reaches the file and the terminal once with a
+// count, and the file is rotated when large (LogFile). Game code writes the
 // fixed texts its rules quote.
 #pragma once
 #include <filesystem>
@@ -33,7 +36,8 @@ class Debug {
   static void SetMinimumEcho(LogLevel level);        // echo only lines at or above level (default Info)
 
   // Starts the log file afresh with the lines recorded so far, then appends
-  // every new line; false when it cannot be written (the log goes on without it).
+  // every new line; false when it cannot be written or is not a regular file
+  // (the log goes on without it).
   static bool OpenFile(const std::filesystem::path& file);
   static void CloseFile();
 };

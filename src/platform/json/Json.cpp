@@ -6,11 +6,11 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 
@@ -279,32 +279,18 @@ JsonParseResult Json::Parse(std::string_view text) {
 
 JsonParseResult Json::ParseFile(const std::filesystem::path& path) {
   JsonParseResult result;
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) {
-    result.error = "the file does not exist";
-    return result;
+  FileRead read = ReadRegularFile(path, kMaxFileBytes);
+  switch (read.status) {
+    case FileReadStatus::Read: return Parse(read.bytes);
+    case FileReadStatus::Missing: result.error = "the file does not exist"; break;
+    case FileReadStatus::NotRegular: result.error = "not a regular file"; break;
+    case FileReadStatus::TooLarge:
+      result.error = "the file is " + std::to_string(read.size) + " bytes, more than the " +
+                     std::to_string(kMaxFileBytes) + " a JSON file may have";
+      break;
+    case FileReadStatus::Failed: result.error = "the file cannot be read (" + read.error + ")"; break;
   }
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    result.error = "not a regular file";
-    return result;
-  }
-  const std::uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) {
-    result.error = "the file size cannot be read";
-    return result;
-  }
-  if (size > kMaxFileBytes) {
-    result.error = "the file is " + std::to_string(size) + " bytes, more than the " + std::to_string(kMaxFileBytes) +
-                   " a JSON file may have";
-    return result;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  if (!in || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
-    result.error = "the file cannot be read";
-    return result;
-  }
-  return Parse(text);
+  return result;
 }
 
 }  // namespace engine

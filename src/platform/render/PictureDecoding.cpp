@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/render/PictureChecks.h"
+#include "platform/render/PictureHeader.h"
 
 namespace engine {
 
@@ -63,14 +64,18 @@ class PictureWorker {
 
   // The decoder is copied, so it may be changed while a job runs.
   void Work(PictureJob& job) {
-    job.refusal_ = WhyNotDecodable(job.bytes_);
-    if (job.refusal_.empty()) {
+    job.picture_.refusal = WhyNotDecodable(job.bytes_);
+    if (job.picture_.refusal.empty()) {
       FullPictureDecoder decoder;
       {
         const std::lock_guard<std::mutex> lock(mutex_);
         decoder = decoder_;
       }
-      if (decoder) job.refusal_ = decoder(job.bytes_, PictureDecoding::kBudgetSeconds);
+      if (decoder) {
+        job.picture_ = decoder(job.bytes_, PictureDecoding::kBudgetSeconds);
+      } else if (const std::optional<PixelSize> size = ReadPictureSize(job.bytes_)) {
+        job.picture_.size = *size;
+      }
     }
     std::string().swap(job.bytes_);
     job.done_.store(true, std::memory_order_release);

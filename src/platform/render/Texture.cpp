@@ -12,6 +12,10 @@ TextureDecoder& Slot() {
   static TextureDecoder decoder;
   return decoder;
 }
+TextureUploader& UploaderSlot() {
+  static TextureUploader uploader;
+  return uploader;
+}
 }  // namespace
 
 void Textures::SetDecoder(TextureDecoder decoder) { Slot() = std::move(decoder); }
@@ -26,6 +30,16 @@ std::optional<Texture> Textures::Decode(const std::string& key, std::string_view
   const std::optional<PixelSize> decoded = Slot() ? Slot()(key, bytes) : header;
   if (!decoded) return std::nullopt;
   return Texture{key, decoded->width, decoded->height};
+}
+
+void Textures::SetUploader(TextureUploader uploader) { UploaderSlot() = std::move(uploader); }
+
+std::optional<Texture> Textures::FromDecoded(const std::string& key, const DecodedPicture& picture) {
+  if (!picture.refusal.empty()) return std::nullopt;
+  const std::optional<PixelSize> made =
+      UploaderSlot() && !picture.rgba.empty() ? UploaderSlot()(key, picture) : std::optional<PixelSize>(picture.size);
+  if (!made) return std::nullopt;
+  return Texture{key, made->width, made->height};
 }
 
 Sprite Textures::SpriteOf(const Texture& texture) {

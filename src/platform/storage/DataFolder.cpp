@@ -5,15 +5,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -22,6 +25,13 @@ constexpr const char* kAppFolder = "sparkle-rooms";
 // Leaves room under the usual 255-byte name limit for the temporary name
 // "." + name + ".tmp-XXXXXX".
 constexpr size_t kMaxNameBytes = 200;
+constexpr const char* kTempMark = ".tmp-";
+constexpr size_t kTempSuffixBytes = 5 + 6;  // ".tmp-XXXXXX"
+constexpr const char* kProbeName = "write-test";
+// A temporary file this old is not being written any more: its writer was
+// killed or lost power before the rename. Younger ones may belong to another
+// copy of the game writing into the same folder just now.
+constexpr auto kStaleAfter = std::chrono::minutes(1);
 
 std::filesystem::path& Current() {
   static std::filesystem::path folder;
@@ -55,6 +65,34 @@ void SyncFolder(const std::filesystem::path& folder) {
   ::close(fd);
 }
 
+// "." + a plain name + ".tmp-" + six letters or digits, as mkstemp makes them.
+bool IsOurTemporaryName(const std::string& name) {
+  if (name.size() <= 1 + kTempSuffixBytes || name[0] != '.') return false;
+  const size_t mark = name.size() - kTempSuffixBytes;
+  if (name.compare(mark, 5, kTempMark) != 0) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(mark + 5), name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// What a write cut short by a kill leaves: nothing else removes them.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+  std::error_code error;
+  const auto now = std::filesystem::file_time_type::clock::now();
+  int removed = 0;
+  for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    std::error_code ignored;
+    if (!IsOurTemporaryName(it->path().filename().string()) || !it->is_regular_file(ignored) ||
+        it->is_symlink(ignored))
+      continue;
+    const auto changed = it->last_write_time(ignored);
+    if (ignored || now - changed < kStaleAfter) continue;
+    if (std::filesystem::remove(it->path(), ignored)) ++removed;
+  }
+  if (removed > 0)
+    Debug::Log("DataFolder: removed " + std::to_string(removed) + " unfinished temporary file" +
+               (removed == 1 ? "" : "s") + " left by an earlier run");
+}
+
 }  // namespace
 
 std::filesystem::path DataFolder::DefaultFolder() {
@@ -72,6 +110,14 @@ std::string DataFolder::Use(const std::filesystem::path& folder) {
   if (error || !std::filesystem::is_directory(folder, error))
     return "cannot create " + folder.string() + " (" + (error ? error.message() : std::string("not a folder")) + ")";
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return "cannot write to " + folder.string() + " (" + std::strerror(errno) + ")";
+  // Permissions are not the whole answer (a root user passes them; /proc and
+  // read-only mounts refuse every new file), so a file is made and removed.
+  std::string probe = (folder / ("." + std::string(kProbeName) + kTempMark + "XXXXXX")).string();
+  const int fd = ::mkstemp(probe.data());
+  if (fd < 0) return "cannot create a file in " + folder.string() + " (" + std::strerror(errno) + ")";
+  ::close(fd);
+  ::unlink(probe.c_str());
+  RemoveStaleTemporaries(folder);
   return "";
 }
 
@@ -117,19 +163,18 @@ bool DataFolder::Exists(const std::string& fileName) {
 std::optional<std::string> DataFolder::ReadFile(const std::string& fileName) {
   const std::filesystem::path path = Path(fileName);
   if (path.empty()) return std::nullopt;
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) {
+  // Opened without waiting, so a FIFO left under a cached file's name is
+  // "no file" at once rather than a start-up that never ends.
+  FileRead read = ReadRegularFile(path, std::numeric_limits<uintmax_t>::max());
+  if (read.status == FileReadStatus::Missing || read.status == FileReadStatus::NotRegular) {
     Debug::LogWarning("DataFolder: no file " + path.string());
     return std::nullopt;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
-    Debug::LogWarning("DataFolder: cannot read " + path.string());
+  if (read.status != FileReadStatus::Read) {
+    Debug::LogWarning("DataFolder: cannot read " + path.string() + " (" + read.error + ")");
     return std::nullopt;
   }
-  return bytes;
+  return std::move(read.bytes);
 }
 
 bool DataFolder::WriteFile(const std::string& fileName, std::string_view bytes) {

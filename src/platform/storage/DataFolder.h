@@ -19,8 +19,10 @@ class DataFolder {
   // Uses folder (the default one when empty) and creates it; false and a
   // warning when it cannot be used (file operations then fail too).
   static bool Init(const std::filesystem::path& folder = {});
-  // Uses folder and creates it; "" when it can be written, else why not.
-  // Logs nothing: a folder the player named is refused by the caller.
+  // Uses folder and creates it; "" when a file can be made in it, else why
+  // not (logged by the caller: a folder the player named is refused). A
+  // usable folder is cleared of the temporary files of writes that an
+  // earlier run was killed in (one line when there were any).
   [[nodiscard]] static std::string Use(const std::filesystem::path& folder);
   [[nodiscard]] static const std::filesystem::path& Folder();  // Init() with the default on first use
   [[nodiscard]] static std::filesystem::path DefaultFolder();   // from XDG_DATA_HOME or HOME

@@ -90,11 +90,11 @@ bool Settings::Open(const std::filesystem::path& file) {
       Debug::Log("Settings: read " + std::to_string(s.values.size()) + " values from " + file.string());
       if (s.disk.writable()) return true;
       // Read, but any save would wait for the lock again or fail: this run
-      // works on what it read.
-      if (s.disk.lastFault() == StoreFault::Busy)
-        Debug::LogWarning(LeftAlone(file, "is in use by another program and was only read", error));
-      else
-        Debug::LogError(LeftAlone(file, "can be read but not written", error));
+      // works on what it read, said once here rather than at every save.
+      Debug::LogWarning(LeftAlone(file,
+                                  s.disk.lastFault() == StoreFault::Busy ? "is in use by another program and was only read"
+                                                                         : "can be read but not written",
+                                  error));
       s.disk.Close();
       s.file.clear();
       return false;

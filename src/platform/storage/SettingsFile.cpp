@@ -1,9 +1,9 @@
 // SettingsFile: SQLite access for Settings. Depends on libsqlite3 and Log.
-// The store must be exactly our table (key, value); anything else, or a file
-// that fails SQLite's quick check, counts as damaged. A single row we cannot
-// read back as an int or a text costs only that key. Every failure keeps
-// SQLite's result code, so a lock or a permission problem is never taken
-// for damage.
+// The store must hold our table: key (its primary key) and value, other
+// columns left alone; anything else, or a file that fails SQLite's quick
+// check, counts as damaged. A single row we cannot read back as an int or a
+// text costs only that key. Every failure keeps SQLite's result code, so a
+// lock or a permission problem is never taken for damage.
 #include "platform/storage/SettingsFile.h"
 
 #include <sqlite3.h>
@@ -126,6 +126,7 @@ bool SettingsFile::Exec(const char* sql, std::string& error) {
 StoreFault SettingsFile::OpenExisting(const std::filesystem::path& file, SettingValues& values, std::string& error) {
   values.clear();
   writable_ = false;
+  readOnlyReason_.clear();
   if (!Connect(file, false, error)) return lastFault();
   // Everything is checked before the journal mode is set, since setting it
   // writes to the file, and a store we reject is kept as it was.
@@ -145,11 +146,53 @@ StoreFault SettingsFile::OpenExisting(const std::filesystem::path& file, Setting
     Close();
     return fault;
   }
-  // A sound store we may not write now (locked, a read-only medium) is
-  // still read; the caller decides what that means for this run.
+  // A sound store we may not write now (locked, a read-only file or medium)
+  // is still read; the caller decides what that means for this run. SQLite
+  // opens a file it may only read read-only without a word, and the
+  // settings it then makes change nothing, so it is asked.
+  if (sqlite3_db_readonly(db_, "main") == 1) readOnlyReason_ = "the file is read-only";
+  if (!readOnlyReason_.empty()) {
+    error = readOnlyReason_;
+    return StoreFault::None;
+  }
   writable_ = Configure(error) && Exec(kCreateTable, error);
   if (writable_) error.clear();
   return StoreFault::None;
+}
+
+bool SettingsFile::ReadLayout(std::string& error) {
+  Statement columns = Prepare("PRAGMA table_info(settings)", error);
+  if (!columns) return false;
+  std::string layout, extras;
+  bool keyIsTheKey = false, hasValue = false, otherKey = false;
+  while (sqlite3_step(columns.get()) == SQLITE_ROW) {
+    sqlite3_stmt* column = columns.get();
+    const std::string name = ColumnText(column, 1);
+    const bool primary = sqlite3_column_int(column, 5) != 0;
+    layout += name + (primary ? "*" : "") + ";";
+    if (name == "key") {
+      keyIsTheKey = primary;
+    } else if (name == "value") {
+      hasValue = true;
+      otherKey = otherKey || primary;
+    } else {
+      otherKey = otherKey || primary;
+      extras += (extras.empty() ? "" : ", ") + name;
+      // Each save writes only key and value; a column that then needs a
+      // value of its own would make every save fail.
+      if (sqlite3_column_int(column, 3) != 0 && sqlite3_column_type(column, 4) == SQLITE_NULL)
+        readOnlyReason_ = "its column " + name + " needs a value this game does not write";
+    }
+  }
+  if (!keyIsTheKey || !hasValue || otherKey) {
+    error = "not a settings table (columns: " + (layout.empty() ? std::string("none") : layout) + ")";
+    return false;
+  }
+  // A later version, or a tool, added columns of its own: they are not ours
+  // to read, and the progress in key and value is.
+  if (!extras.empty())
+    Debug::Log("Settings: the store has columns beyond key and value (" + extras + "); they are left as they are");
+  return true;
 }
 
 bool SettingsFile::ReadAll(SettingValues& values, std::string& error) {
@@ -157,15 +200,7 @@ bool SettingsFile::ReadAll(SettingValues& values, std::string& error) {
   if (PragmaText("SELECT count(*) FROM sqlite_master", error) == "0") return true;
   if (!error.empty()) return false;
 
-  Statement columns = Prepare("PRAGMA table_info(settings)", error);
-  if (!columns) return false;
-  std::string layout;
-  while (sqlite3_step(columns.get()) == SQLITE_ROW)
-    layout += ColumnText(columns.get(), 1) + (sqlite3_column_int(columns.get(), 5) != 0 ? "*" : "") + ";";
-  if (layout != "key*;value;") {
-    error = "not a settings table (columns: " + (layout.empty() ? std::string("none") : layout) + ")";
-    return false;
-  }
+  if (!ReadLayout(error)) return false;
 
   Statement rows = Prepare("SELECT key, value FROM settings", error);
   if (!rows) return false;

@@ -25,7 +25,7 @@ using SettingChanges = std::map<std::string, std::optional<SettingValue>>;
 // someone's progress that must stay where it is.
 enum class StoreFault {
   None,      // read
-  Damaged,   // SQLite says it is not a sound database, or it is not our table
+  Damaged,   // SQLite says it is not a sound database, or it holds no table of ours
   Busy,      // another program held it locked for longer than we wait
   NoAccess,  // the file system refused us (permissions, a read-only medium)
   Other,     // anything else (out of memory, an I/O error)
@@ -64,12 +64,14 @@ class SettingsFile {
   bool Configure(std::string& error);  // journal mode and sync level for durable commits
   bool Exec(const char* sql, std::string& error);
   bool ReadAll(SettingValues& values, std::string& error);
+  bool ReadLayout(std::string& error);  // false: not our table; may set readOnlyReason_
   bool Fail(std::string& error);  // records SQLite's message and codes; false
   Statement Prepare(const char* sql, std::string& error);
   std::string PragmaText(const char* sql, std::string& error);  // one text result, "" when none
 
   sqlite3* db_ = nullptr;
   bool writable_ = false;
+  std::string readOnlyReason_;  // why a store that was read cannot be written, found while reading
   int code_ = 0;         // SQLite's extended result code of the last failure
   int systemErrno_ = 0;  // the operating system's error behind it, if any
 };

@@ -58,7 +58,9 @@ engine::Routine CrossPromoController::HandleResponse(std::string responseJson) {
     AdShown = false;
     co_return;
   }
-  ShowPopUp(*descriptor);
+  engine::Sprite sprite;
+  co_await Utils::GetPromoSprite(sprite);
+  ShowPopUp(*descriptor, sprite);
 }
 
 std::optional<CrossPromoController::CrossPromoDescriptor> CrossPromoController::ParseResponse(
@@ -113,11 +115,11 @@ std::function<void()> CrossPromoController::getBtnAction(const std::string& id) 
   return [link = engine::StoreLink::kMarketPrefix + id] { engine::StoreLink::Open(link); };
 }
 
-void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor) {
+void CrossPromoController::ShowPopUp(const CrossPromoDescriptor& descriptor, const engine::Sprite& picture) {
   const std::function<void()> action = getBtnAction(descriptor.App.Id);
   if (PlayBtn != nullptr) PlayBtn->onClick.AddListener(action);
   if (OkBtn != nullptr) OkBtn->onClick.AddListener(action);
-  if (PromoImage != nullptr) PromoImage->sprite = Utils::GetPromoSprite();
+  if (PromoImage != nullptr) PromoImage->sprite = picture;
   if (FrameImage != nullptr) FrameImage->color = descriptor.FrameColor;
   if (NewTextImage != nullptr) NewTextImage->color = descriptor.NewTextColor;
   if (PlayBtn != nullptr)

@@ -79,7 +79,7 @@ class CrossPromoController : public engine::Behaviour {
   engine::Routine DownloadJsonDescriptor();
   engine::Routine HandleResponse(std::string responseJson);
   engine::Routine downloadImage(std::string url, PromoImages::PictureDownload& picture);
-  void ShowPopUp(const CrossPromoDescriptor& descriptor);
+  void ShowPopUp(const CrossPromoDescriptor& descriptor, const engine::Sprite& picture);
 
   bool trying_ = false;  // a try of this controller is under way
 };

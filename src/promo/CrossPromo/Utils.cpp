@@ -52,16 +52,20 @@ std::optional<engine::Color> Utils::HexStrToColor(std::string hex) {
 
 std::filesystem::path Utils::GetImagePath() { return engine::DataFolder::Path(kImageFileName); }
 
-std::optional<engine::Texture> Utils::LoadPNG(const std::filesystem::path& filePath) {
-  return PromoImages::LoadPNG(filePath);
+engine::Routine Utils::LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture) {
+  return PromoImages::LoadPNG(std::move(filePath), texture);
 }
 
 engine::Sprite Utils::SpriteFromTex2d(const std::optional<engine::Texture>& texture) {
   return PromoImages::SpriteFromTex2d(texture);
 }
 
-engine::Sprite Utils::GetSprite(const std::filesystem::path& path) { return SpriteFromTex2d(LoadPNG(path)); }
+engine::Routine Utils::GetSprite(std::filesystem::path path, engine::Sprite& sprite) {
+  std::optional<engine::Texture> texture;
+  co_await LoadPNG(std::move(path), texture);
+  sprite = SpriteFromTex2d(texture);
+}
 
-engine::Sprite Utils::GetPromoSprite() { return GetSprite(GetImagePath()); }
+engine::Routine Utils::GetPromoSprite(engine::Sprite& sprite) { return GetSprite(GetImagePath(), sprite); }
 
 }  // namespace Kip::CrossPromo

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -22,10 +23,11 @@ class Utils {
   // fewer than six characters remain or a digit read is not hexadecimal.
   [[nodiscard]] static std::optional<engine::Color> HexStrToColor(std::string hex);
   [[nodiscard]] static std::filesystem::path GetImagePath();
-  [[nodiscard]] static std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath);
+  // The routines below decode away from the main thread; wait for them.
+  static engine::Routine LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture);
   [[nodiscard]] static engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture);
-  [[nodiscard]] static engine::Sprite GetSprite(const std::filesystem::path& path);
-  [[nodiscard]] static engine::Sprite GetPromoSprite();
+  static engine::Routine GetSprite(std::filesystem::path path, engine::Sprite& sprite);
+  static engine::Routine GetPromoSprite(engine::Sprite& sprite);
 };
 
 }  // namespace Kip::CrossPromo

@@ -13,14 +13,18 @@ bool Utilss::ConfigFileExists() { return engine::DataFolder::Exists(MORE_APPS_FI
 
 std::filesystem::path Utilss::GetImagePath(int index) { return engine::DataFolder::Path(IconFileName(index)); }
 
-std::optional<engine::Texture> Utilss::LoadPNG(const std::filesystem::path& filePath) {
-  return PromoImages::LoadPNG(filePath);
+engine::Routine Utilss::LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture) {
+  return PromoImages::LoadPNG(std::move(filePath), texture);
 }
 
 engine::Sprite Utilss::SpriteFromTex2d(const std::optional<engine::Texture>& texture) {
   return PromoImages::SpriteFromTex2d(texture);
 }
 
-engine::Sprite Utilss::GetSprite(int index) { return SpriteFromTex2d(LoadPNG(GetImagePath(index))); }
+engine::Routine Utilss::GetSprite(int index, engine::Sprite& sprite) {
+  std::optional<engine::Texture> texture;
+  co_await LoadPNG(GetImagePath(index), texture);
+  sprite = SpriteFromTex2d(texture);
+}
 
 }  // namespace Kip::MoreAppsPage

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Routine.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 
@@ -23,9 +24,10 @@ class Utilss {
   [[nodiscard]] static std::filesystem::path GetSettingsFilePath();
   [[nodiscard]] static bool ConfigFileExists();
   [[nodiscard]] static std::filesystem::path GetImagePath(int index);
-  [[nodiscard]] static std::optional<engine::Texture> LoadPNG(const std::filesystem::path& filePath);
+  // The routines below decode away from the main thread; wait for them.
+  static engine::Routine LoadPNG(std::filesystem::path filePath, std::optional<engine::Texture>& texture);
   [[nodiscard]] static engine::Sprite SpriteFromTex2d(const std::optional<engine::Texture>& texture);
-  [[nodiscard]] static engine::Sprite GetSprite(int index);
+  static engine::Routine GetSprite(int index, engine::Sprite& sprite);
 };
 
 }  // namespace Kip::MoreAppsPage

@@ -1,8 +1,10 @@
 #include "platform/backend/null/NullVideoBackend.h"
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend/null/QuitSignals.h"
 #include "platform/render/PictureHeader.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
@@ -11,7 +13,21 @@ namespace engine {
 
 bool NullVideoBackend::Open(const VideoConfig&) {
   Screen::SetSize(kScreen.width, kScreen.height, 1.0f);
+  QuitSignals::Install();
+  quitReported_ = false;
   return true;
+}
+
+void NullVideoBackend::Close() { QuitSignals::Uninstall(); }
+
+PlatformEvents NullVideoBackend::PumpEvents() {
+  PlatformEvents events;
+  if (const int signal = QuitSignals::Received(); signal != 0 && !quitReported_) {
+    quitReported_ = true;
+    Debug::Log(std::string("App: ") + (signal == SIGINT ? "SIGINT" : "SIGTERM") + " received; ending the game");
+    events.quit = true;
+  }
+  return events;
 }
 
 bool NullVideoBackend::SavePng(const CapturedImage&, const std::filesystem::path& file) {

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend/sdl/ArtSizeBucket.h"
-#include "platform/render/PngChunks.h"
+#include "platform/backend/sdl/SvgEnd.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
+#include "platform/render/PngChunks.h"
 #include "platform/storage/DataFolder.h"
 
 namespace engine {
@@ -21,13 +21,10 @@ namespace {
 // declared side beyond this is a broken or hostile file, not a picture.
 constexpr int kMaxDeclaredSide = 16384;
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+// Our largest picture is under 30 KB; an SVG many times larger holds so many
+// shapes that parsing it alone would hold up the first frame for seconds
+// (a 100 MB one: half a minute and a gigabyte).
+constexpr uintmax_t kMaxSvgBytes = 1u << 20;
 
 // "Name" or "Room3/Name" (a room's own picture, in a subfolder): plain
 // segments only, so a name from data never reaches outside the art folder.
@@ -137,6 +134,21 @@ std::optional<PixelSize> SdlArtCache::LoadBytes(const std::string& key, std::str
   return Keep(key, surface);
 }
 
+std::optional<PixelSize> SdlArtCache::LoadPixels(const std::string& key, const DecodedPicture& picture) {
+  const PixelSize size = picture.size;
+  if (renderer_ == nullptr || size.width <= 0 || size.height <= 0 ||
+      picture.rgba.size() != static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4)
+    return std::nullopt;
+  // The surface only borrows the pixels; Keep copies them into a texture.
+  SDL_Surface* borrowed = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(picture.rgba.data()), size.width,
+                                                             size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (borrowed == nullptr) {
+    Debug::LogWarning("Video: cannot make the picture for '" + key + "': " + SDL_GetError());
+    return std::nullopt;
+  }
+  return Keep(key, borrowed);
+}
+
 std::optional<PixelSize> SdlArtCache::Keep(const std::string& key, SDL_Surface* surface) {
   const PixelSize size{surface->w, surface->h};
   SDL_Texture* texture = MakeTexture(surface, IsOpaque(surface));
@@ -191,15 +203,28 @@ SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
     return entry;
   }
   const std::filesystem::path file = folder_ / (name + ".svg");
-  std::optional<std::string> svg = ReadText(file);
-  if (!svg) {
+  // Never blocks: a FIFO or a device under an art name is refused at once.
+  FileRead read = ReadRegularFile(file, kMaxSvgBytes);
+  if (read.status == FileReadStatus::Missing) {
     Debug::LogWarning("Video: missing art '" + name + "' (no " + file.string() + "); drawing a placeholder");
     return entry;
   }
+  if (read.status == FileReadStatus::TooLarge) {
+    Debug::LogWarning("Video: art '" + name + "' is " + std::to_string(read.size) + " bytes, over the " +
+                      std::to_string(kMaxSvgBytes) + " an art file may have (" + file.string() +
+                      "); drawing a placeholder");
+    return entry;
+  }
+  if (read.status != FileReadStatus::Read) {
+    Debug::LogWarning("Video: cannot read art '" + name + "' (" + file.string() + ": " + read.error +
+                      "); drawing a placeholder");
+    return entry;
+  }
+  std::string svg = std::move(read.bytes);
   // The declared size gives the picture's aspect, which every later size
   // keeps. It is read, never drawn: a file declaring a huge size would take
   // gigabytes (or crash the rasteriser) at that size.
-  const std::optional<SvgSize> declared = ReadSvgSize(*svg);
+  const std::optional<SvgSize> declared = ReadSvgSize(svg);
   if (!declared) {
     Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() +
                       ": no size in its <svg> element); drawing a placeholder");
@@ -213,15 +238,19 @@ SdlArtCache::Entry& SdlArtCache::Load(const std::string& name) {
   }
   // Parsed once at a small size, so a file that only looks like an SVG is
   // found now rather than in the middle of play.
-  SDL_Surface* probe = RasteriseSvg(*svg, kMinArtBucket, kMinArtBucket);
+  SDL_Surface* probe = RasteriseSvg(svg, kMinArtBucket, kMinArtBucket);
   if (probe == nullptr) {
     Debug::LogWarning("Video: art '" + name + "' is not a readable SVG (" + file.string() + "): " + IMG_GetError());
     return entry;
   }
   SDL_FreeSurface(probe);
+  // Drawn all the same: part of a picture says more than a placeholder.
+  if (!SvgEndsWhole(svg))
+    Debug::LogWarning("Video: art '" + name + "' stops before the end of its <svg> element (" + file.string() +
+                      "); the file is cut short and draws only in part");
   entry.naturalWidth = static_cast<float>(declared->width);
   entry.naturalHeight = static_cast<float>(declared->height);
-  entry.svg = std::move(*svg);
+  entry.svg = std::move(svg);
   entry.missing = false;
   return entry;
 }

@@ -25,6 +25,7 @@
 
 #include "platform/backend/VideoBackend.h"
 #include "platform/backend/sdl/SdlArtCacheWorker.h"
+#include "platform/render/PictureDecoding.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -61,6 +62,7 @@ class SdlArtCache {
   [[nodiscard]] bool preparing() const { return worker_.busy(); }  // the worker has pictures to make
   std::optional<PixelSize> LoadFile(const std::string& key, const std::filesystem::path& file);
   std::optional<PixelSize> LoadBytes(const std::string& key, std::string_view bytes);  // PNG or JPEG in memory
+  std::optional<PixelSize> LoadPixels(const std::string& key, const DecodedPicture& picture);  // decoded elsewhere
   void ReleaseLarge(const std::string& name);  // drops name's textures above kFineBucketsFrom px; small ones stay
   void DropRasterised();  // the window changed size; pictures under way for the old one are dropped too
   [[nodiscard]] bool IsMissing(const std::string& name);

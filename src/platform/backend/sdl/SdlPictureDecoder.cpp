@@ -64,16 +64,35 @@ int Close(SDL_RWops* stream) {
   return 0;
 }
 
+// The surface's pixels as straight RGBA; frees surface.
+DecodedPicture PixelsOf(SDL_Surface* surface) {
+  DecodedPicture picture;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  if (rgba == nullptr) {
+    picture.refusal = std::string("could not be converted (") + SDL_GetError() + ")";
+    return picture;
+  }
+  picture.size = {rgba->w, rgba->h};
+  const size_t row = static_cast<size_t>(rgba->w) * 4;
+  picture.rgba.resize(row * static_cast<size_t>(rgba->h));
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(picture.rgba.data() + row * static_cast<size_t>(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, row);
+  SDL_FreeSurface(rgba);
+  return picture;
+}
+
 }  // namespace
 
-std::string DecodePictureInFull(std::string_view bytes, double budgetSeconds) {
+DecodedPicture DecodePictureInFull(std::string_view bytes, double budgetSeconds) {
+  const auto refused = [](std::string why) { return DecodedPicture{std::move(why), {}, {}}; };
   const bool png = bytes.substr(0, 4) == "\x89PNG";
   const bool jpeg = bytes.substr(0, 2) == "\xFF\xD8";
-  if (!png && !jpeg) return "is not a PNG or JPEG";
+  if (!png && !jpeg) return refused("is not a PNG or JPEG");
   Source source{bytes, 0,
                 Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds))};
   SDL_RWops* stream = SDL_AllocRW();
-  if (stream == nullptr) return std::string("could not be read: ") + SDL_GetError();
+  if (stream == nullptr) return refused(std::string("could not be read (") + SDL_GetError() + ")");
   stream->type = SDL_RWOPS_UNKNOWN;
   stream->size = &Size;
   stream->seek = &Seek;
@@ -84,11 +103,14 @@ std::string DecodePictureInFull(std::string_view bytes, double budgetSeconds) {
   SDL_Surface* surface = png ? IMG_LoadPNG_RW(stream) : IMG_LoadJPG_RW(stream);
   SDL_RWclose(stream);
   const std::string error = surface == nullptr ? IMG_GetError() : "";
-  SDL_FreeSurface(surface);
-  if (source.outOfTime) return "took longer than " + std::to_string(static_cast<int>(budgetSeconds * 1000)) + " ms to decode";
-  if (source.readPastEnd) return "ends before its picture does";
-  if (surface == nullptr) return "does not decode (" + error + ")";
-  return "";
+  if (surface != nullptr && (source.outOfTime || source.readPastEnd)) {
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+  }
+  if (source.outOfTime) return refused("took longer than " + std::to_string(static_cast<int>(budgetSeconds * 1000)) + " ms to decode");
+  if (source.readPastEnd) return refused("ends before its picture does");
+  if (surface == nullptr) return refused("does not decode (" + error + ")");
+  return PixelsOf(surface);
 }
 
 void InstallSdlPictureDecoder() {

@@ -4,15 +4,18 @@
 // was cut short: the readers would make up the rest and call it done) and
 // that, once the budget of wall time is spent, answers only with nothing
 // more to read, which ends the decode. Only the reader the signature names
-// runs. Safe on a worker thread; the surface is made and freed there.
+// runs. Safe on a worker thread; the surface is made and freed there, its
+// pixels copied out as straight RGBA.
 #pragma once
-#include <string>
 #include <string_view>
+
+#include "platform/render/PictureDecoding.h"
 
 namespace engine {
 
-// "" when the bytes decode in full within budgetSeconds, else why not.
-[[nodiscard]] std::string DecodePictureInFull(std::string_view bytes, double budgetSeconds);
+// The picture with its pixels when the bytes decode in full within
+// budgetSeconds; otherwise why not.
+[[nodiscard]] DecodedPicture DecodePictureInFull(std::string_view bytes, double budgetSeconds);
 // Installs DecodePictureInFull for PictureDecoding (main thread, once the
 // image library may be started).
 void InstallSdlPictureDecoder();

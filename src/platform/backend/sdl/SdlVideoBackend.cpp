@@ -321,6 +321,10 @@ std::optional<PixelSize> SdlVideoBackend::LoadTextureFromBytes(const std::string
   return art_.LoadBytes(key, bytes);
 }
 
+std::optional<PixelSize> SdlVideoBackend::LoadTextureFromPixels(const std::string& key, const DecodedPicture& picture) {
+  return art_.LoadPixels(key, picture);
+}
+
 bool SdlVideoBackend::isFullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }

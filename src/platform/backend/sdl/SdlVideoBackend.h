@@ -53,6 +53,7 @@ class SdlVideoBackend final : public VideoBackend {
   void PrepareAhead(const std::vector<ArtRequest>& requests) override;
   std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) override;
   std::optional<PixelSize> LoadTextureFromBytes(const std::string& key, std::string_view bytes) override;
+  std::optional<PixelSize> LoadTextureFromPixels(const std::string& key, const DecodedPicture& picture) override;
 
   [[nodiscard]] PixelSize size() const override { return drawable_; }
   [[nodiscard]] uint64_t textureBytes() const override { return art_.textureBytes(); }
