@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev
+  libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool imagemagick fonts-comfortaa openssl
 )

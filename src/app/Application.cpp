@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "platform/ads/AdNetworks.h"
 #include "app/ArtFolder.h"
@@ -22,6 +23,7 @@
 #include "platform/backend/sdl/SdlPictureDecoder.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/backend/sdl/SdlVideoBackend.h"
+#include "platform/backend/vorbis/OggVorbis.h"
 #include "platform/core/Log.h"
 #include "platform/core/QuitRequest.h"
 #include "platform/core/Random.h"
@@ -51,6 +53,12 @@ VideoConfig ConfigFor(const Options& options) {
   config.fullscreen = options.fullscreen;
   config.artFolder = options.artDir.empty() ? FindArtFolder() : options.artDir;
   return config;
+}
+
+// A sound file in the art folder's "sound" folder, named after an effect,
+// plays instead of its recipe.
+void UseSoundFiles(const std::filesystem::path& artFolder) {
+  SoundSynth::SetReplacementFolder(artFolder.empty() ? artFolder : artFolder / "sound", DecodeOggVorbis);
 }
 
 FrameLoopSettings LoopSettingsFor(const Options& options) {
@@ -117,6 +125,7 @@ class GameRun {
     // The first scene draws at once, making the little it shows; the rest of
     // the art follows in the spare time of the frames after it.
     if (!options.headless) video.PrepareInBackground(ListArtNames(config.artFolder));
+    UseSoundFiles(config.artFolder);
     if (const GameEntry& entry = CurrentGameEntry()) {
       entry(options);
     } else {
@@ -149,6 +158,10 @@ class GameRun {
     loop_.reset();
     world_.reset();
     audio_->Close();
+    // The limiter should be a safety net: this says how often it was needed.
+    const Mixer::LimiterReport limiter = Mixer::Main().limiterReport();
+    Debug::Log("Audio: the limiter acted during " + std::to_string(limiter.limited) + " of " +
+               std::to_string(limiter.effects) + " effects");
     if (const std::optional<int> code = QuitRequest::Pending()) return *code;
     if (options_.autoplay || options_.monkey) return 1;  // the window was closed before the bot or monkey was done
     if (end_ == LoopEnd::Quit && !options_.screenshot.empty()) {
@@ -215,7 +228,10 @@ int RunApplication(const Options& options) {
     std::printf("sparkle-rooms %s\n", SR_VERSION);
     return 0;
   }
-  if (!options.renderSounds.empty()) return RenderSounds(options.renderSounds);
+  if (!options.renderSounds.empty()) {
+    UseSoundFiles(ConfigFor(options).artFolder);
+    return RenderSounds(options.renderSounds);
+  }
   // The terminal is the player's: the whole log goes to the log file, and
   // only what may need their attention is echoed unless they ask for more.
   Debug::SetMinimumEcho(options.verbose ? LogLevel::Info : LogLevel::Warning);

@@ -179,8 +179,15 @@ void SoundManager::Stop_GameplayMusic() {
   if (HasClip(gameplayMusic) && musicOn == 1) StartCoroutine(FadeOut(gameplayMusic, kMusicFadeStep));
 }
 
-void SoundManager::Play_LevelCleared() { PlayEffect(levelCleared); }
-void SoundManager::Play_LevelFailed() { PlayEffect(levelFailed); }
+void SoundManager::Play_LevelCleared() {
+  PlayEffect(levelCleared);
+  if (levelCleared && levelCleared->isPlaying()) engine::Debug::Log("SoundManager: the level-cleared fanfare plays");
+}
+
+void SoundManager::Play_LevelFailed() {
+  PlayEffect(levelFailed);
+  if (levelFailed && levelFailed->isPlaying()) engine::Debug::Log("SoundManager: the level-failed fanfare plays");
+}
 
 void SoundManager::Play_PopUp(float time) {
   if (HasClip(popup) && soundOn == 1) StartCoroutine(PlayClip(popup, time));

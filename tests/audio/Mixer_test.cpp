@@ -259,7 +259,7 @@ TEST_F(MixerTest, LoudSumsAreBentSoftlyIntoRange) {
     one.Play();
     EXPECT_FLOAT_EQ(Settled(mixer), 0.7079f);
   }
-  // Sums past full scale bend below the -1 dBFS ceiling and keep their
+  // Sums past full scale bend below the -1.2 dBFS ceiling and keep their
   // order (a hard clip would flatten them all)...
   auto levelOf = [&](int count, float value) {
     std::vector<std::unique_ptr<AudioSource>> sources;
@@ -272,8 +272,8 @@ TEST_F(MixerTest, LoudSumsAreBentSoftlyIntoRange) {
   };
   float previous = 0;
   for (int n = 1; n <= 5; ++n) {
-    const float level = levelOf(n, 0.4f);
-    EXPECT_LT(level, 0.8913f) << n << " sources";
+    const float level = levelOf(n, 0.22f);
+    EXPECT_LT(level, 0.87f) << n << " sources";
     EXPECT_GT(level, previous) << n << " sources";
     previous = level;
   }
@@ -281,15 +281,15 @@ TEST_F(MixerTest, LoudSumsAreBentSoftlyIntoRange) {
   // stays under it.
   for (float sign : {1.0f, -1.0f}) {
     const float level = levelOf(24, sign);
-    EXPECT_LE(std::fabs(level), 0.8913f);
-    EXPECT_GT(std::fabs(level), 0.88f);
+    EXPECT_LE(std::fabs(level), 0.87f);
+    EXPECT_GT(std::fabs(level), 0.86f);
   }
 }
 
 TEST_F(MixerTest, TheLimiterCountsTheEffectsItActedOn) {
   AudioSource quiet(mixer), loud(mixer), music(mixer);
   quiet.SetClip(Constant(500, 0.3f));
-  loud.SetClip(Constant(500, 0.6f));
+  loud.SetClip(Constant(500, 0.7f));
   music.SetClip(Constant(500, 0.1f));
   music.SetLoop(true);
   music.Play();
@@ -297,7 +297,7 @@ TEST_F(MixerTest, TheLimiterCountsTheEffectsItActedOn) {
   (void)Pull(mixer, 600);  // 0.4: under the knee
   quiet.Play();
   loud.Play();
-  (void)Pull(mixer, 300);  // 1.0 together: bent
+  (void)Pull(mixer, 300);  // 1.1 together: bent
   quiet.Stop();            // cut short: counted all the same
   (void)Pull(mixer, 300);
   const Mixer::LimiterReport report = mixer.limiterReport();

@@ -15,7 +15,9 @@
 
 #include "frontend/sounds/GameSounds.h"
 #include "frontend/sounds/Recipes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Loudness.h"
+#include "platform/audio/Mixer.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/audio/synth/ScoreStream.h"
 #include "platform/core/Log.h"
@@ -37,10 +39,11 @@ struct Length {
   float maxSeconds;
 };
 
-// The tick sounds every second and the clicks on every tap, so they must be short.
+// The tick sounds every second, well apart, and the clicks on every tap
+// (a tool click still sounding is not started again), so they must be short.
 constexpr Length kLengths[] = {
-    {"ButtonClick", 0.05f, 0.2f}, {"ToolClick", 0.05f, 0.25f},     {"TaskCompleted", 0.4f, 1.5f},
-    {"Error", 0.15f, 0.6f},       {"TimeCountdown", 0.05f, 0.25f}, {"LevelCleared", 1.0f, 3.0f},
+    {"ButtonClick", 0.05f, 0.2f}, {"ToolClick", 0.05f, 0.3f},      {"TaskCompleted", 0.4f, 1.5f},
+    {"Error", 0.15f, 0.6f},       {"TimeCountdown", 0.05f, 0.4f},  {"LevelCleared", 1.0f, 3.0f},
     {"LevelFailed", 1.0f, 3.0f},  {"Popup", 0.15f, 0.5f},
 };
 
@@ -83,6 +86,27 @@ TEST_F(GameSoundsTest, EffectsAreShortEnoughAndStartAndEndOnSilence) {
     EXPECT_LT(std::fabs(clip->samples.front()), 1e-3f);
     EXPECT_LT(std::fabs(clip->samples.back()), 1e-3f);
     for (float s : clip->samples) ASSERT_TRUE(std::isfinite(s));
+  }
+}
+
+// The task chime comes again and again in a busy room: two of them ringing
+// together, over the music, leave the limiter alone whatever the gap.
+TEST_F(GameSoundsTest, TwoOverlappingChimesOverTheMusicStayUnderTheLimiter) {
+  for (int gapMs = 20; gapMs <= 600; gapMs += 20) {
+    engine::Mixer mixer;
+    engine::AudioSource music(mixer), first(mixer), second(mixer);
+    music.SetStream(SoundSynth::Stream("GameplayMusic"));
+    music.SetLoop(true);
+    first.SetClip(SoundSynth::Make("TaskCompleted"));
+    second.SetClip(SoundSynth::Make("TaskCompleted"));
+    music.Play();
+    std::vector<float> out(2 * 48 * 1200);
+    mixer.Mix(out.data(), 48 * 1000);  // into the music a while
+    first.Play();
+    mixer.Mix(out.data(), 48 * gapMs);
+    second.Play();
+    mixer.Mix(out.data(), 48 * 1200);
+    EXPECT_EQ(mixer.limiterReport().limited, 0) << gapMs << " ms apart";
   }
 }
 

@@ -145,6 +145,8 @@ TEST_F(RoomSceneLevel, OutOfTimeWithoutAVideoLosesAtOnce) {
   EXPECT_FALSE(GameData::bWatchVideoReady);
   LeaveSeconds(0);
   ASSERT_TRUE(WaitFor([] { return PopUp("PopUpLevelFailed") != nullptr; }, 2));
+  EXPECT_TRUE(SoundManager::Instance()->levelFailed->isPlaying()) << "the fanfare comes with the pop-up";
+  EXPECT_FALSE(SoundManager::Instance()->levelCleared->isPlaying());
   EXPECT_EQ(PopUp("PopUpWatchVideoForTime"), nullptr);
   EXPECT_EQ(TextOf("Canvas/TimeLeft/txtTimeLeft"), "0:00");
 }

@@ -139,7 +139,9 @@ TEST_F(RoomScenePlay, TheLastTaskOpensLevelCompletedAndUnlocksTheNextRoom) {
   Start({.room = 5});
   GameData::LastLevel = 5;  // reached by play so far
   ASSERT_TRUE(ClearRoomWithPlanner());
-  ASSERT_TRUE(WaitFor([] { return PopUp("PopUpLevelCompleted") && !Blocked(); }, 3));
+  ASSERT_TRUE(WaitFor([] { return PopUp("PopUpLevelCompleted") != nullptr; }, 3));
+  EXPECT_TRUE(SoundManager::Instance()->levelCleared->isPlaying()) << "the fanfare comes with the pop-up";
+  ASSERT_TRUE(WaitFor([] { return !Blocked(); }, 3));
   EXPECT_EQ(GameData::LastLevel, 6);
   Tap("Canvas/PopUps/PopUpLevelCompleted/AnimationHolder/Body/btnNextLevel");
   Wait(0.2f);
@@ -155,6 +157,7 @@ TEST_F(RoomScenePlay, ClearingRoomEightOpensTheWinPopUpWithoutANextRoom) {
   Start({.room = 8});
   ASSERT_TRUE(ClearRoomWithPlanner());
   ASSERT_TRUE(WaitFor([] { return PopUp("PopUpWIN") != nullptr; }, 3));
+  EXPECT_TRUE(SoundManager::Instance()->levelCleared->isPlaying());
   EXPECT_EQ(PopUp("PopUpLevelCompleted"), nullptr);
   EXPECT_EQ(GameData::LastLevel, 1) << "there is no room 9 to open";
   EXPECT_EQ(TextOf("Canvas/Tasks/txtCompletedTasks"), TextOf("Canvas/Tasks/txtAllTasks"));

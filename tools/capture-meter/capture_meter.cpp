@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kRate = 48000;
-constexpr float kKnee = 0.75f;  // where the mixer's limiter starts to bend
+constexpr float kKnee = 0.8f;  // where the mixer's limiter starts to bend
 
 int Usage() {
   std::fprintf(stderr, "usage: capture-meter FILE [--skip SECONDS] [--seconds SECONDS]\n");

@@ -9,15 +9,15 @@ using namespace engine::synth;
 
 Wave ButtonClick() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.3f, 0.02f}, {3, 0.1f, 0.01f}};
-  Wave wave(0.14, false);
+  Wave wave(0.19, false);
   Tone t;
   t.frequency = 1174.66;  // D6
   t.glideTo = 783.99;     // G5
   t.glideTime = 0.03f;
   t.attack = 0.0015f;
-  t.hold = 0.02f;
-  t.release = 0.11f;
-  t.decay = 0.06f;
+  t.hold = 0.03f;
+  t.release = 0.15f;
+  t.decay = 0.08f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

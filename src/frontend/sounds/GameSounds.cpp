@@ -23,11 +23,11 @@ constexpr GameSounds::Piece kPieces[] = {{"MenuMusic", sounds::MenuMusic}, {"Gam
 }  // namespace
 
 double GameSounds::LoudnessOf(Family family) {
-  // Over the bed: clicks 8 LU, the sounds of play 9, the fanfares 10.5.
+  // Over the bed: clicks 8 LU, the sounds of play 8.5, the fanfares 10.
   switch (family) {
     case Family::Ui: return kMusicLoudness + 8.0;
-    case Family::Play: return kMusicLoudness + 9.0;
-    case Family::End: return kMusicLoudness + 10.5;
+    case Family::Play: return kMusicLoudness + 8.5;
+    case Family::End: return kMusicLoudness + 10.0;
   }
   return kMusicLoudness;
 }

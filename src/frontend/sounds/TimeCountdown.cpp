@@ -9,13 +9,13 @@ using namespace engine::synth;
 
 Wave TimeCountdown() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2.76f, 0.35f, 0.006f}, {0.5f, 0.3f, 0.03f}};
-  Wave wave(0.22, false);
+  Wave wave(0.3, false);
   Tone t;
   t.frequency = 1567.98;  // G6
   t.attack = 0.001f;
-  t.hold = 0.02f;
-  t.release = 0.19f;
-  t.decay = 0.07f;
+  t.hold = 0.03f;
+  t.release = 0.26f;
+  t.decay = 0.1f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

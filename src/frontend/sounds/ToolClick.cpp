@@ -8,15 +8,15 @@ using namespace engine::synth;
 
 Wave ToolClick() {
   static constexpr Partial kTimbre[] = {{1, 1, 0}, {2, 0.15f, 0.03f}, {3, 0.05f, 0.02f}};
-  Wave wave(0.2, false);
+  Wave wave(0.28, false);
   Tone t;
   t.frequency = 440.0;   // A4
   t.glideTo = 783.99;    // G5
   t.glideTime = 0.06f;
-  t.attack = 0.004f;
-  t.hold = 0.04f;
-  t.release = 0.15f;
-  t.decay = 0.08f;
+  t.attack = 0.006f;
+  t.hold = 0.06f;
+  t.release = 0.21f;
+  t.decay = 0.12f;
   t.partials = kTimbre;
   AddTone(wave, t);
   return wave;

@@ -8,10 +8,10 @@ namespace engine {
 namespace {
 // Above the knee the sum bends smoothly toward the ceiling instead of
 // clipping; the curve meets the straight line with the same slope, so there
-// is no kink. The ceiling sits 1 dB under full scale, so even the bent sum
-// leaves room for the peaks that form between samples.
-constexpr float kKnee = 0.75f;
-constexpr float kCeiling = 0.891f;  // -1 dBFS
+// is no kink. The ceiling sits 1.2 dB under full scale, so even the bent
+// sum leaves room for the peaks that form between samples (-1 dBTP).
+constexpr float kKnee = 0.8f;       // -1.9 dBFS
+constexpr float kCeiling = 0.87f;   // -1.2 dBFS
 // A full-scale gain change, and the fade of a cut-off sound, take 5 ms.
 constexpr int kFadeFrames = Mixer::kSampleRate / 200;
 constexpr float kGlidePerFrame = 1.0f / kFadeFrames;

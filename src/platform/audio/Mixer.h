@@ -9,10 +9,10 @@
 // scratch buffer has grown to the device's buffer size.
 //
 // Level: each voice adds clip * volume (0 while muted); the sum is scaled by
-// the master volume and soft-limited under a ceiling of -1 dBFS however many
-// loud sources play. The limiter is a safety net, not the gain stage: the
-// game's sounds are levelled to leave it headroom, and below its knee
-// (-2.5 dBFS) the sum passes through untouched. The mixer counts the
+// the master volume and soft-limited under a ceiling of -1.2 dBFS however
+// many loud sources play. The limiter is a safety net, not the gain stage:
+// the game's sounds are levelled to leave it headroom, and below its knee
+// (-1.9 dBFS) the sum passes through untouched. The mixer counts the
 // one-shot sounds during which it acted (limiterReport), so a capture can
 // tell whether it did its job rarely, as it should.
 //

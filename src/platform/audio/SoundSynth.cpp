@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <memory>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "platform/audio/Loudness.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/audio/synth/ScoreStream.h"
 #include "platform/core/Log.h"
 
@@ -16,6 +19,7 @@ namespace {
 struct Entry {
   SoundSynth::Recipe recipe = nullptr;
   double loudness = 0;
+  std::shared_ptr<const std::vector<float>> replacement;  // a sound file's samples, played instead of the recipe
   std::shared_ptr<PendingClip> clip;  // null until asked for or prepared; fulfilled once made
 };
 
@@ -35,6 +39,37 @@ std::unordered_map<std::string, Piece>& Pieces() {
 }
 
 bool g_requestsWait = true;
+
+struct Replacements {
+  std::filesystem::path folder;
+  SoundDecoder ogg = nullptr;
+};
+Replacements g_replacements;
+
+// The named sound file in the replacement folder, if there is one and it can
+// be used; main thread (it logs).
+std::shared_ptr<const std::vector<float>> FindReplacement(const std::string& name) {
+  if (g_replacements.folder.empty()) return nullptr;
+  for (const char* ext : {".wav", ".ogg"}) {
+    const std::filesystem::path file = g_replacements.folder / (name + ext);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) continue;
+    std::string problem;
+    std::optional<std::vector<float>> samples = LoadSoundFile(file, g_replacements.ogg, problem);
+    if (samples && MeasureClip(*samples).loudness <= LoudnessMeter::kSilence) {
+      problem = "it is silent";
+      samples.reset();
+    }
+    if (!samples) {
+      Debug::LogWarning("SoundSynth: " + file.string() + " cannot replace '" + name + "' (" + problem +
+                        "); its recipe plays");
+      return nullptr;
+    }
+    Debug::Log("SoundSynth: '" + name + "' plays " + file.string());
+    return std::make_shared<const std::vector<float>>(std::move(*samples));
+  }
+  return nullptr;
+}
 
 // Long enough to remove any step at the edges, too short to hear as a fade.
 constexpr double kEdgeFadeSeconds = 0.002;
@@ -60,9 +95,15 @@ bool Level(std::vector<float>& samples, double loudness) {
 
 // Safe on any thread: it touches nothing shared and does not log.
 ClipPtr Build(const std::string& name, const Entry& entry, bool* silent) {
-  synth::Wave wave = entry.recipe();
   auto clip = std::make_shared<AudioClip>();
   clip->name = name;
+  if (entry.replacement) {
+    clip->samples = *entry.replacement;
+    FadeEdges(clip->samples);
+    *silent = !Level(clip->samples, entry.loudness);
+    return clip;
+  }
+  synth::Wave wave = entry.recipe();
   clip->samples = std::move(wave.samples());
   if (!wave.loops()) FadeEdges(clip->samples);
   *silent = !Level(clip->samples, entry.loudness);
@@ -116,6 +157,11 @@ void SoundSynth::Register(const std::string& name, Recipe recipe, double loudnes
   entry.clip.reset();
   entry.recipe = recipe;
   entry.loudness = loudness;
+  entry.replacement = FindReplacement(name);
+}
+
+void SoundSynth::SetReplacementFolder(const std::filesystem::path& folder, SoundDecoder ogg) {
+  g_replacements = {folder, ogg};
 }
 
 void SoundSynth::RegisterMusic(const std::string& name, MusicRecipe recipe) {

@@ -10,6 +10,11 @@
 // looping waves are left untouched there, because their end already flows
 // into their start, and are held as 16-bit samples (see AudioClip).
 //
+// A sound designer can replace an effect without touching code: a file
+// named after it ("Error.wav", "Error.ogg") in the replacement folder plays
+// instead of its recipe, levelled the same way. A file that cannot be used
+// is one warning, and the recipe plays.
+//
 // Music is a Score (a list of notes, kilobytes however long the piece) that
 // a stream plays as it is heard (ScoreStream), so no piece is ever held as
 // samples; its level is set in its recipe, where a test keeps it.
@@ -25,6 +30,7 @@
 // thread's); a recipe that comes out silent is reported when made in the
 // foreground.
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +38,7 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioStream.h"
 #include "platform/audio/PendingClip.h"
+#include "platform/audio/SoundFile.h"
 #include "platform/audio/synth/Score.h"
 #include "platform/audio/synth/Wave.h"
 
@@ -46,6 +53,9 @@ class SoundSynth {
   // levelled to; naming another recipe the same replaces it (and its clip).
   static void Register(const std::string& name, Recipe recipe, double loudness);
   static void RegisterMusic(const std::string& name, MusicRecipe recipe);
+  // Where the effects registered from now on look for a file to play instead
+  // of their recipe (".wav", or ".ogg" through ogg when given); empty: nowhere.
+  static void SetReplacementFolder(const std::filesystem::path& folder, SoundDecoder ogg);
   // The named clip, waiting for it if a worker is making it; for an unknown
   // name an empty clip and a warning.
   [[nodiscard]] static ClipPtr Make(const std::string& name);
