@@ -11,8 +11,8 @@
 namespace {
 
 constexpr engine::Vector2 kBody{640, 520};
-constexpr engine::Vector2 kSwitch{460, 64};
-constexpr float kFirstY = 130, kGap = 84;
+constexpr engine::Vector2 kSwitch{520, 64};
+constexpr float kFirstY = 110, kGap = 90;
 
 engine::Button* Switch(const PopUpFrame& popUp, const char* name, float y, engine::GameObject* target,
                        const char* message) {

@@ -54,12 +54,12 @@ void Caption(engine::Transform* parent, const std::string& text, Vector2 anchor,
 void Toggle(engine::Transform* body, const char* name, const char* art, const char* overlay, const char* caption,
             float x, GameObject* settings, const char* message) {
   engine::Button* button =
-      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 45}, settings, message, 132);
+      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 100}, settings, message, 132);
   GameObject* off = UiFactory::Stretched(button->transform(), overlay)->gameObject();
   engine::Image* mark = UiFactory::AddImage(off, "OffMark", kOffMark);
   mark->raycastTarget = false;
   mark->enabled = false;
-  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, -55}, {200, 44})->gameObject();
+  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, 0}, {200, 44})->gameObject();
   UiFactory::AddText(label, caption, 34, engine::TextAlign::MiddleCenter, RoomStyle::kInk);
 }
 
@@ -67,8 +67,8 @@ GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera, MenuMan
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
-  AddPlaySettingsRows(popUp, -100);
-  AddAccessibilityPopUp(popUps, popUp, menuManager, {147, -100 - kPlaySettingsRowGap});
+  AddPlaySettingsRows(popUp, -70);
+  AddAccessibilityPopUp(popUps, popUp, menuManager, {147, -70 - kPlaySettingsRowGap});
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
   popUp.Finish();
