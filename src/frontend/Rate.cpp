@@ -6,6 +6,7 @@
 #include "platform/net/UrlOpener.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 using engine::GameObject;
 
@@ -20,6 +21,12 @@ void Rate::Start() { rateURL = rateUrlAndroid; }
 void Rate::OnEnable() {
   rateClicked = false;
   LightStars(kStars, false);
+  SetMessage(kQuestion);
+}
+
+void Rate::SetMessage(const char* text) {
+  engine::Transform* message = transform()->Find(kMessagePath);
+  if (auto* label = message ? message->gameObject()->GetComponent<engine::Text>() : nullptr) label->text = text;
 }
 
 void Rate::StoreAnswered() {
@@ -63,7 +70,8 @@ engine::Routine Rate::ActivateStars(int stars) {
   LightStars(stars, true);
   const bool toStore = stars >= kStoreStars;
   if (toStore) engine::OpenURL(rateURL);
-  co_await engine::WaitForSeconds{kCloseDelaySeconds};
+  SetMessage(toStore ? kThanksStore : kThanks);
+  co_await engine::WaitForSeconds{kThanksSeconds};
   HideRateMenu(gameObject());
   if (toStore) co_await engine::WaitForSeconds{kCloseDelaySeconds};
   co_await engine::NextFrame{};

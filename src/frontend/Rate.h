@@ -1,6 +1,7 @@
 // Rate: the rate prompt "PopUps/PopUpRate" of the home screen: five stars
-// and No thanks. A star lights the stars up to it; four or five open the
-// app's store page (engine::OpenURL); any answer is stored under
+// and No thanks. A star lights the stars up to it and thanks the player in
+// the message; four or five open the app's store page (engine::OpenURL) and
+// say so; any answer is stored under
 // "alreadyRated" and ends the prompting for good. The prompt closes through
 // the MenuManager on "Canvas". When it is due is RateSchedule's business.
 //
@@ -22,6 +23,13 @@ class Rate : public engine::Behaviour {
   static constexpr int kStars = 5;
   static constexpr int kStoreStars = 4;  // this many or more open the store page
   static constexpr float kCloseDelaySeconds = 0.5f;
+  // A star is thanked in the prompt's message, long enough to be read
+  // before the prompt closes.
+  static constexpr float kThanksSeconds = 1.5f;
+  static constexpr const char* kMessagePath = "AnimationHolder/Body/ContentHolder/TextMessage";
+  static constexpr const char* kQuestion = "Tap a star to tell us how you like cleaning up.";
+  static constexpr const char* kThanks = "Thank you for rating!";
+  static constexpr const char* kThanksStore = "Thank you! The store page has opened for your review.";
   // The game's page in the store; the scene may set another.
   static constexpr const char* kDefaultStorePage =
       "https://play.google.com/store/apps/details?id=com.quillmoss.SparkleRooms";
@@ -36,7 +44,7 @@ class Rate : public engine::Behaviour {
 
   Rate();
   void Start() override;
-  void OnEnable() override;  // a new showing: no star chosen, none lit
+  void OnEnable() override;  // a new showing: no star chosen, none lit, the question asked
 
   void RateClicked(int stars);
   void NoThanks();
@@ -44,6 +52,7 @@ class Rate : public engine::Behaviour {
   void HideRateMenu(engine::GameObject* menu);
 
  private:
+  void SetMessage(const char* text);
   engine::Routine ActivateStars(int stars);
   void LightStars(int upTo, bool lit);
   static void StoreAnswered();

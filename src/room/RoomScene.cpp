@@ -96,6 +96,7 @@ RoomScene::RoomScene() {
   OnMessage("btnNextLevelClick", &RoomScene::btnNextLevelClick);
   OnMessage("ClickSound", &RoomScene::ClickSound);
   OnMessage("ShowHint", &RoomScene::ShowHint);
+  OnMessage("ShowHintButton", &RoomScene::ShowHintButton);
   OnMessage("btnResumeGameClick", &RoomScene::btnResumeGameClick);
   OnMessage("btnWatchVideoTime", &RoomScene::btnWatchVideoTime);
   OnMessage("btnTimeNoThanksClick", &RoomScene::btnTimeNoThanksClick);
@@ -171,8 +172,7 @@ void RoomScene::Start() {
   GameData::SetNewLevel();
 
   if (txtCompletedTasks) txtCompletedTasks->text = "0";
-  if (imgHintsLeft && GameData::HintsLeft >= 0 && GameData::HintsLeft < static_cast<int>(hintsLeft.size()))
-    imgHintsLeft->sprite = hintsLeft[GameData::HintsLeft];
+  StartHintButtonChecks();
 
   SetUpRoomPicture();
 

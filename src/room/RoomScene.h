@@ -76,8 +76,9 @@ class RoomScene : public engine::Behaviour {
   engine::Text* txtCompletedTasks = nullptr;
   engine::Text* txtHintsLeft = nullptr;
   engine::Image* imgHintsLeft = nullptr;                 // badge of the hints left
-  engine::Sprite imgHintsLeftOff;                        // hint button face when no hint can be had
+  engine::Sprite imgHintsLeftOff;                        // the hint button's face, the bulb
   std::vector<engine::Sprite> hintsLeft;                 // badge faces by hints left, 0 to 3
+  engine::Sprite hintVideoBadge;                         // badge while a video buys the next hint
   engine::Button* btnHintsLeft = nullptr;
   ParticlesController* psController = nullptr;
   ClearResultView* levelCompletedResult = nullptr;      // stars, time and best on PopUpLevelCompleted
@@ -119,6 +120,9 @@ class RoomScene : public engine::Behaviour {
   void btnNextLevelClick();
   void ClickSound();
   void ShowHint();
+  void ShowHintButton();  // the badge and the bulb say what a press brings now
+  // The once-a-second look check sleeps while the look would stay as it is.
+  [[nodiscard]] bool InvokeIsQuiet(const std::string& method) const override;
   void btnPauseClick();
   void btnResumeGameClick();
   void btnWatchVideoTime();
@@ -148,6 +152,12 @@ class RoomScene : public engine::Behaviour {
   void FadeOutHint2();  // hides the hint layer at once
 
  private:
+  enum class HintOffer { free, video, none };
+  [[nodiscard]] HintOffer CurrentHintOffer() const;
+  void StartHintButtonChecks();
+  HintOffer shownHintOffer_ = HintOffer::free;
+  int shownHintsLeft_ = -1;
+
   // Set-up pieces of CreateItems, one catalogue entry at a time. CreateItem
   // places the entry's item at a start anchor and gives back nullptr (logged)
   // when it cannot; the entry's values go in through ApplyCatalogueEntry.

@@ -36,15 +36,7 @@ void RoomScene::ShowHint() {
       Tutorial::TutorialPhase = LessonPhase::hintPressed;  // the tutorial's hint is free and ends the tutorial
     }
 
-    if (GameData::HintsLeft == 0) {
-      auto* buttonFace = btnHintsLeft ? btnHintsLeft->gameObject()->GetComponent<engine::Image>() : nullptr;
-      if (buttonFace && !hintsLeft.empty()) buttonFace->sprite = hintsLeft[0];
-      if (imgHintsLeft) imgHintsLeft->enabled = false;
-    } else {
-      if (txtHintsLeft) txtHintsLeft->text = std::to_string(GameData::HintsLeft);
-      if (imgHintsLeft && GameData::HintsLeft < static_cast<int>(hintsLeft.size()))
-        imgHintsLeft->sprite = hintsLeft[GameData::HintsLeft];
-    }
+    ShowHintButton();
 
     StopCoroutine("FadeInHint");
     StopCoroutine("FadeOutHint");

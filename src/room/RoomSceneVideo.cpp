@@ -111,10 +111,8 @@ void RoomScene::FinishWatchingVideo(bool /*ignored*/) {
   GameData::bWatchVideoStart = false;
   if (menuWatchVideoName == "HintsButton") {
     ++videoBonusHints;
-    if (videoBonusHints >= GameData::VideoHints && btnHintsLeft) {
-      btnHintsLeft->interactable = false;
-      if (auto* face = btnHintsLeft->gameObject()->GetComponent<engine::Image>()) face->sprite = imgHintsLeftOff;
-    }
+    if (videoBonusHints >= GameData::VideoHints && btnHintsLeft) btnHintsLeft->interactable = false;
+    ShowHintButton();
     Debug::Log("VIDEO");
     StopCoroutine("FadeInHint");
     StopCoroutine("FadeOutHint");

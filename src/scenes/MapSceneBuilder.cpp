@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/LockedRoomCard.h"
 #include "frontend/MapScene.h"
 #include "frontend/MenuManager.h"
 #include "platform/input/ObjectRef.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
 #include "scenes/PromoBuilders.h"
@@ -67,8 +69,12 @@ void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camer
 
   GameObject* locked = UiFactory::Centred(button->transform(), "Locked", pictureAt, kPicture)->gameObject();
   UiFactory::AddImage(locked, "", kLockCover)->raycastTarget = false;
-  UiFactory::AddImage(UiFactory::Centred(locked->transform(), "Padlock", {0, 0}, {88, 88})->gameObject(), "Padlock")
+  UiFactory::AddImage(UiFactory::Centred(locked->transform(), "Padlock", {0, 12}, {88, 88})->gameObject(), "Padlock")
       ->raycastTarget = false;
+  // Shown by LockedRoomCard when the locked card is tapped.
+  GameObject* line = UiFactory::Centred(locked->transform(), "LockedLine", {0, -58}, {kPicture.x - 16, 36})->gameObject();
+  UiFactory::AddText(line, "", 24, engine::TextAlign::MiddleCenter, RoomStyle::kWhite)->raycastTarget = false;
+  line->SetActive(false);
   locked->SetActive(false);
   RecordRow(*button->transform(), pictureAt.y - kPicture.y * 0.5f);
 
@@ -77,6 +83,7 @@ void RoomButton(engine::Transform* root, int room, Vector2 at, GameObject* camer
     if (GameObject* alive = controller.get()) alive->SendMessage("btnPlayClick", room);
   });
   press->disabledColor = {0.72f, 0.7f, 0.78f, 1};  // the cover does the dimming; the card stays solid
+  button->AddComponent<LockedRoomCard>()->room = room;
 }
 
 GameObject* AreYouSure(engine::Transform* popUps, GameObject* camera) {

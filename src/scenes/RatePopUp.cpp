@@ -46,7 +46,7 @@ GameObject* AddRatePopUp(GameObject& canvas) {
   engine::Transform* body = frame.body->transform();
   engine::Transform* content = UiFactory::Centred(body, "ContentHolder", {0, 20}, {kBody.x - 60, 240})->transform();
   GameObject* message = UiFactory::Centred(content, "TextMessage", {0, 70}, {kBody.x - 100, 80})->gameObject();
-  UiFactory::AddText(message, "Tap a star to tell us how you like cleaning up.", 32, engine::TextAlign::MiddleCenter,
+  UiFactory::AddText(message, Rate::kQuestion, 32, engine::TextAlign::MiddleCenter,
                      RoomStyle::kInk, false);
   engine::Transform* stars =
       UiFactory::Centred(content, "StarsHolder", {0, -45}, {Rate::kStars * (kStar + kStarGap), kStar})->transform();

@@ -101,8 +101,8 @@ void RoomSceneBuilder::BuildHud(Parts& parts) {
   GameObject* badge = UiFactory::Pinned(hint, "imgHintsLeft", kTopRight, {-6, -8}, {32, 32})->gameObject();
   room.imgHintsLeft = UiFactory::AddImage(badge, "HintBadge3");
   room.imgHintsLeft->raycastTarget = false;
-  // With no hint to be had the bulb stays, greyed by the button's disabled tint.
   room.imgHintsLeftOff = engine::Sprite::FromArt("Hint", engine::Sprite::kItemUnits);
+  room.hintVideoBadge = engine::Sprite::FromArt("HintBadgeVideo", engine::Sprite::kItemUnits);
   for (int i = 0; i <= 3; ++i)
     room.hintsLeft.push_back(engine::Sprite::FromArt("HintBadge" + std::to_string(i), engine::Sprite::kItemUnits));
   // The badge pictures carry the digit; the count is kept as text as well

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/storage/Settings.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "scenes/HomePopUps.h"
 #include "support/PopUpTestScene.h"
@@ -112,6 +113,9 @@ class RatePromptTest : public ::testing::Test {
     }
     return lit;
   }
+  [[nodiscard]] std::string Message() const {
+    return popUp->transform()->Find(Rate::kMessagePath)->gameObject()->GetComponent<engine::Text>()->text;
+  }
   [[nodiscard]] static std::vector<std::string> Opened() {
     return dynamic_cast<engine::RecordingUrlOpener&>(engine::CurrentUrlOpener()).opened();
   }
@@ -128,16 +132,18 @@ TEST_F(RatePromptTest, AStarLightsTheStarsUpToItAndOnlyFourOrFiveOpenTheStorePag
     scene.menus->ShowPopUpMenu(popUp);
     scene.Wait(0.5f);
     ASSERT_EQ(LitStars(), 0);
+    ASSERT_EQ(Message(), Rate::kQuestion) << "each showing asks afresh";
 
     scene.Tap(StarButton(stars));
     EXPECT_EQ(Settings::GetInt("alreadyRated"), 1);  // stored at once
     EXPECT_EQ(LitStars(), stars);
     const bool store = stars >= 4;
     EXPECT_EQ(Opened(), store ? std::vector<std::string>{Rate::kDefaultStorePage} : std::vector<std::string>{});
-    scene.Wait(0.4f);
-    EXPECT_TRUE(popUp->activeSelf());
+    EXPECT_EQ(Message(), store ? Rate::kThanksStore : Rate::kThanks);
+    scene.Wait(Rate::kThanksSeconds - 0.1f);
+    EXPECT_TRUE(popUp->activeSelf()) << "the thanks can be read";
     EXPECT_EQ(MenuManager::activeMenu, "PopUpRate");
-    scene.Wait(0.45f);  // closed 0.5 s after the tap
+    scene.Wait(0.45f);  // closed once the thanks has been up a while
     EXPECT_FALSE(popUp->activeSelf());
     EXPECT_EQ(MenuManager::activeMenu, "");
   }

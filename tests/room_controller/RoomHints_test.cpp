@@ -44,6 +44,7 @@ TEST_F(RoomHints, AFreeHintShowsForTwoSecondsAndBlocksTouchesMeanwhile) {
   EXPECT_TRUE(HintGone());
 }
 
+// No ads manager here, so no video is on offer either: the bulb dims.
 TEST_F(RoomHints, TheThirdFreeHintHidesTheBadge) {
   BuildAndPlay();
   for (int i = 0; i < 3; ++i) {
@@ -52,7 +53,8 @@ TEST_F(RoomHints, TheThirdFreeHintHidesTheBadge) {
   }
   EXPECT_EQ(GameData::HintsLeft, 0);
   EXPECT_FALSE(scene->imgHintsLeft->enabled);
-  EXPECT_EQ(hintButtonFace->sprite, scene->hintsLeft[0]);
+  EXPECT_EQ(hintButtonFace->sprite, scene->imgHintsLeftOff);
+  EXPECT_LT(hintButtonFace->color.a, 1.0f);
   EXPECT_TRUE(HintGone());
 }
 

@@ -3,6 +3,9 @@
 // back from a room.
 #include <string>
 
+#include "frontend/LockedRoomCard.h"
+#include "frontend/ui/RefusalCue.h"
+#include "platform/ui/Text.h"
 #include "scene/FrontEndFixture.h"
 
 namespace scene_test {
@@ -36,15 +39,25 @@ TEST_F(MapScreen, RoomsUpToTheLastOneReachedArePlayableAndTheOthersShowTheirPadl
   }
 }
 
-TEST_F(MapScreen, ALockedRoomDoesNotReact) {
+TEST_F(MapScreen, ALockedRoomStaysShutAndSaysWhichRoomOpensIt) {
   GameData::LastLevel = 3;
   Start("Map");
-  Tap(Room(4));
-  Tap(Room(4));  // the first press must not have made it pressable
+  Tap(Room(5));
+  const auto* cue = Find(Room(5) + "/Locked/Padlock")->GetComponent<RefusalCue>();
+  ASSERT_NE(cue, nullptr);
+  EXPECT_TRUE(cue->Playing()) << "the padlock wiggles";
+  ASSERT_NE(Find(Room(5) + "/Locked/LockedLine"), nullptr);
+  EXPECT_EQ(Find(Room(5) + "/Locked/LockedLine")->GetComponent<engine::Text>()->text, "Clear Room 4 to open it");
+  Tap(Room(5));  // the first press must not have made it pressable
   Wait(1);
   EXPECT_EQ(Scene(), "Map");
   EXPECT_FALSE(Blocked());
-  EXPECT_FALSE(Pressable(Room(4)));
+  EXPECT_FALSE(Pressable(Room(5)));
+  Wait(LockedRoomCard::kLineSeconds);
+  EXPECT_EQ(Find(Room(5) + "/Locked/LockedLine"), nullptr) << "the line goes again";
+  Tap(Room(2));
+  EXPECT_EQ(Find(Room(2))->GetComponent<RefusalCue>(), nullptr) << "an open room just opens";
+  EXPECT_TRUE(WaitFor([] { return Scene() == "Room"; }, 1));
 }
 
 TEST_F(MapScreen, ARoomPressLoadsThatRoomAndNothingElseReactsMeanwhile) {

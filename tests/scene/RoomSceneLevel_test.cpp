@@ -13,6 +13,7 @@ class RoomSceneLevel : public RoomSceneFixture {
   static bool HintShowing() { return Find("CanvasHint/HelpImageBG") != nullptr; }
   static std::string BadgeArt() { return Find("btnHints/imgHintsLeft")->GetComponent<engine::Image>()->sprite.art; }
   void PressHint() { Tap("Canvas/btnHints"); }
+  static engine::Image* HintFace() { return Find("Canvas/btnHints")->GetComponent<engine::Image>(); }
   // Runs the clock down to `seconds` left, as the level would.
   void LeaveSeconds(int seconds) {
     GameData::TimeLeft = seconds + 1;
@@ -54,8 +55,10 @@ TEST_F(RoomSceneLevel, ThreeFreeHintsThenVideosBuyTwoMore) {
       EXPECT_EQ(BadgeArt(), "HintBadge" + std::to_string(left));
     }
   }
-  EXPECT_FALSE(Find("btnHints/imgHintsLeft")->GetComponent<engine::Image>()->enabled);
-  EXPECT_EQ(Find("Canvas/btnHints")->GetComponent<engine::Image>()->sprite.art, "HintBadge0");
+  EXPECT_TRUE(Find("btnHints/imgHintsLeft")->GetComponent<engine::Image>()->enabled);
+  EXPECT_EQ(BadgeArt(), "HintBadgeVideo") << "the free ones are gone: a video buys the next";
+  EXPECT_EQ(HintFace()->sprite.art, "Hint");
+  EXPECT_EQ(HintFace()->color.a, 1.0f);
 
   for (int bought = 1; bought <= 2; ++bought) {
     PressHint();
@@ -67,11 +70,16 @@ TEST_F(RoomSceneLevel, ThreeFreeHintsThenVideosBuyTwoMore) {
   }
   EXPECT_FALSE(Find("Canvas/btnHints")->GetComponent<engine::Button>()->interactable);
   EXPECT_EQ(GameData::HintsLeft, 0);
+  EXPECT_FALSE(Find("btnHints/imgHintsLeft")->GetComponent<engine::Image>()->enabled) << "nothing left to offer";
+  EXPECT_LT(HintFace()->color.a, 1.0f);
 }
 
 TEST_F(RoomSceneLevel, NoVideoForAHintShowsAMessageAndCostsNothing) {
   Start({.ads = engine::ads::TestAdMode::NoFill});
   GameData::HintsLeft = 0;
+  Wait(1);
+  EXPECT_FALSE(Find("btnHints/imgHintsLeft")->GetComponent<engine::Image>()->enabled) << "no free hint, no video";
+  EXPECT_LT(HintFace()->color.a, 1.0f);
   PressHint();
   ASSERT_TRUE(WaitFor([] { return PopUp("PopUpMessage") != nullptr; }, 1));
   EXPECT_EQ(TextOf("PopUps/PopUpMessage/AnimationHolder/Body/ContentHolder/TextBG/TextMessage"),
