@@ -13,13 +13,14 @@
 #include "app/GameEntry.h"
 #include "app/SparkleRoomsEntry.h"
 #include "platform/backend/null/NullVideoBackend.h"
-#include "platform/render/PictureHeader.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/PictureHeader.h"
 #include "platform/storage/Settings.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -56,9 +57,9 @@ class FrameCounter : public Behaviour {
 
 class HeadlessApp : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     g_run = {};
-    Debug::SetEcho(false);
     dataDir = std::filesystem::temp_directory_path() / ("sr_headless_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     SetGameEntry([](const Options& options) {
@@ -69,7 +70,6 @@ class HeadlessApp : public ::testing::Test {
   }
   void TearDown() override {
     SetGameEntry({});
-    Debug::SetEcho(true);
     std::filesystem::remove_all(dataDir);
   }
   Options Headless() {
@@ -105,14 +105,13 @@ TEST(NullVideoBackend, KnowsThePixelSizeOfPictureFiles) {
   const std::filesystem::path file = std::filesystem::temp_directory_path() / ("sr_null_picture_" + std::to_string(::getpid()) + ".png");
   std::ofstream(file, std::ios::binary) << Png(300, 200);
   NullVideoBackend video;
-  Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   const std::optional<PixelSize> size = video.LoadTextureFromFile("Promo", file);
   ASSERT_TRUE(size.has_value());
   EXPECT_EQ(size->width, 300);
   EXPECT_EQ(size->height, 200);
   EXPECT_FALSE(video.LoadTextureFromFile("Gone", file.string() + ".missing").has_value());
   EXPECT_TRUE(Debug::Contains("cannot decode the picture", LogLevel::Warning));
-  Debug::SetEcho(true);
   std::filesystem::remove(file);
 }
 

@@ -16,7 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HomePopUps.h"
-#include "support/PopUpTestScene.h"
+#include "support/game/PopUpTestScene.h"
 
 using engine::DateTime;
 using engine::GameObject;

@@ -15,8 +15,9 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/LogCapture.h"
+#include "support/game/GameWorld.h"
 
 using namespace engine;
 
@@ -49,8 +50,8 @@ using Heard = std::vector<std::string>;
 
 class EscapeButtonManagerTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     Controller::heard.clear();
     for (const char* scene : {"Home", "Map", "Room", "Splash"})
@@ -60,7 +61,6 @@ class EscapeButtonManagerTest : public ::testing::Test {
     manager = keeper->AddComponent<EscapeButtonManager>();
     input.step();  // it starts, as in the scene before "Home"
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   // Every scene: the camera object with its controller and "Canvas" with
   // the menu manager and one panel without animation.
@@ -91,7 +91,7 @@ class EscapeButtonManagerTest : public ::testing::Test {
     return out;
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   sr_test::InputDriver input{world};
   EscapeButtonManager* manager = nullptr;

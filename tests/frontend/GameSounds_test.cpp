@@ -21,6 +21,7 @@
 #include "platform/audio/SoundSynth.h"
 #include "platform/audio/synth/ScoreStream.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -133,11 +134,9 @@ TEST(GameSounds, RecipesAreDeterministicAndWrittenWithoutErrors) {
   EXPECT_EQ(sounds::Popup().samples(), sounds::Popup().samples());  // filtered noise
   EXPECT_EQ(sounds::TaskCompleted().samples(), sounds::TaskCompleted().samples());
   // Every note and bar of both pieces parses: a typo would be logged and heard as a gap.
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   (void)sounds::MenuMusic();
   (void)sounds::GameplayMusic();
-  Debug::SetEcho(true);
   for (const LogLine& line : Debug::Lines()) ADD_FAILURE() << line.text;
 }
 

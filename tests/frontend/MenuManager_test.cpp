@@ -17,7 +17,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineWorld.h"
+#include "support/LogCapture.h"
+#include "support/game/GameWorld.h"
 
 using namespace engine;
 
@@ -54,8 +55,8 @@ GameObject* Panel(const std::string& name, GameObject* popUps, bool animated = t
 // built as the scene called `scene`.
 class MenuManagerTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     EscapeButtonManager::EscapeButonFunctionStack = {};
     MenuManager::activeMenu = "stale";
@@ -63,7 +64,6 @@ class MenuManagerTest : public ::testing::Test {
       world.RegisterScene(scene, [this] { Build(); });
     world.RegisterScene("Broken", [] { throw std::runtime_error("no art"); });
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   void Load(const std::string& scene) {
     SceneManager::LoadScene(scene);
@@ -97,7 +97,7 @@ class MenuManagerTest : public ::testing::Test {
     return StackSize() ? EscapeButtonManager::EscapeButonFunctionStack.top() : "";
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   GameObject* canvas = nullptr;
   CanvasGroup* blockAll = nullptr;

@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Image.h"
 #include "scenes/HomePopUps.h"
-#include "support/PopUpTestScene.h"
+#include "support/game/PopUpTestScene.h"
 
 using engine::GameObject;
 using engine::Settings;

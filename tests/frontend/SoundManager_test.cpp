@@ -21,6 +21,7 @@
 #include "platform/core/Screen.h"
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -37,15 +38,14 @@ ClipPtr Clip(float seconds) {
 
 class SoundManagerTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     Settings::OpenInMemory();
     SoundManager::soundOn = 1;
     SoundManager::musicOn = 1;
     Screen::SetSleepTimeout(0);
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   // A manager with one child source per sound, every one with a clip
   // unless named in noClip. Start runs on the first Step.

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/storage/Settings.h"
 #include "platform/ui/Image.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -21,15 +22,14 @@ constexpr float kStep = 1.0f / 60.0f;
 
 class SoundSettingsTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Settings::OpenInMemory();
     SoundManager::soundOn = 1;
     SoundManager::musicOn = 1;
   }
   void TearDown() override {
     Settings::Close();
-    Debug::SetEcho(true);
   }
 
   // The manager with a looping menu music and a click, and the pop-up
@@ -60,7 +60,7 @@ class SoundSettingsTest : public ::testing::Test {
 };
 
 TEST(SoundSettings, OverlaysShowTheStoredSwitchesAndAnAbsentMusicKeyMeansOn) {
-  Debug::SetEcho(false);
+  const sr_test::LogCapture logCapture;
   struct Case {
     int sound;
     int music;  // -1: not stored
@@ -83,7 +83,6 @@ TEST(SoundSettings, OverlaysShowTheStoredSwitchesAndAnAbsentMusicKeyMeansOn) {
     EXPECT_EQ(music->enabled, c.musicOff);
   }
   Settings::Close();
-  Debug::SetEcho(true);
 }
 
 TEST_F(SoundSettingsTest, SoundToggleMutesAtOnceAndTwoPressesRestoreEverything) {

@@ -9,7 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 using engine::GameObject;
@@ -35,7 +35,7 @@ class ButtonControllTest : public ::testing::Test {
   [[nodiscard]] bool AnimHeld() const { return control->anim->GetBool("bPointerIn"); }
 
   const Vector2 centre{640, 360}, outside{640, 500};
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   sr_test::InputDriver input{engineWorld.world};
   engine::Button* button = nullptr;
   ButtonControll* control = nullptr;

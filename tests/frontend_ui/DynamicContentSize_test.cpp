@@ -12,7 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 
 using engine::Vector2;
 
@@ -60,7 +60,7 @@ class DynamicContentSizeTest : public ::testing::Test {
     Step();
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   engine::GameObject* panel = nullptr;
   engine::RectTransform* content = nullptr;
   DynamicContentSize* sizer = nullptr;

@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/FpsOverlay.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 namespace {
@@ -28,7 +28,7 @@ class FpsCounterTest : public ::testing::Test {
     for (int i = static_cast<int>(fps * seconds + 0.5f); i > 0; --i) engineWorld.world.Step(1 / fps);
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   engine::Text* label = nullptr;
 };
 
@@ -70,7 +70,7 @@ TEST_F(FpsCounterTest, APausedGameStillShowsItsRealRate) {
 }
 
 TEST(FpsOverlay, F3SwitchesTheDisplayAndItOutlivesSceneLoads) {
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   sr_test::InputDriver input{engineWorld.world};
   engineWorld.world.RegisterScene("Next", [] {});
   engine::GameObject* overlay = FpsOverlay::Create(false);

@@ -12,7 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scenes/HomePopUps.h"
-#include "support/PopUpTestScene.h"
+#include "support/game/PopUpTestScene.h"
 
 using engine::GameObject;
 

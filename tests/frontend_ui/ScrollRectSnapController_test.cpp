@@ -14,7 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 using engine::GameObject;
@@ -92,7 +92,7 @@ class SnapListScene : public ::testing::Test {
   }
   void Tap(GameObject* object) { input.tap(object->transform()->position()); }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   sr_test::InputDriver input{engineWorld.world};
   engine::ScrollRect* scroll = nullptr;
   engine::RectTransform* content = nullptr;

@@ -15,7 +15,7 @@
 #include "scenes/ItemTemplates.h"
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ class ItemSizes : public ::testing::TestWithParam<int> {
     engine::GameObject::Destroy(made);
     return side;
   }
-  sr_test::EngineWorld game_;
+  sr_test::GameWorld game_;
 };
 
 TEST_P(ItemSizes, EveryItemTidyVersionAndHintIsAtLeastAFingerWide) {

@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/Settings.h"
 #include "promo/AdIds.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -35,8 +36,7 @@ TEST(AdIdsTest, IdFormsAreCheckedAsTheNetworksWriteThem) {
 }
 
 TEST(AdIdsTest, WellFormedStoredIdsReplaceTheDefaultsAndOthersAreRefusedUnlogged) {
-  Debug::SetEcho(false);
-  Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   Settings::OpenInMemory();
   const AdIds defaults;
   Settings::SetString(AdIds::kBannerIdKey, "ca-app-pub-111/222");
@@ -53,5 +53,4 @@ TEST(AdIdsTest, WellFormedStoredIdsReplaceTheDefaultsAndOthersAreRefusedUnlogged
   EXPECT_TRUE(Debug::Contains("AdsAppId is not a valid id", LogLevel::Warning));
   EXPECT_TRUE(Debug::Contains("AdsVideoId is not a valid id", LogLevel::Warning));
   for (const auto& line : Debug::Lines()) EXPECT_EQ(line.text.find("111"), std::string::npos) << line.text;
-  Debug::SetEcho(true);
 }

@@ -21,6 +21,7 @@
 #include "platform/storage/Settings.h"
 #include "promo/AdsManager.h"
 #include "state/GameData.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 using namespace engine::ads;
@@ -51,8 +52,8 @@ int CountLines(const std::string& text) {
 
 class AdsManagerTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     Settings::OpenInMemory();
     GameData::bWatchVideoReady = false;
@@ -64,7 +65,6 @@ class AdsManagerTest : public ::testing::Test {
   }
   void TearDown() override {
     AdNetworks::Uninstall();
-    Debug::SetEcho(true);
   }
 
   // The networks in mode, and a manager woken with gameId for the second

@@ -14,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "net/PromoServer.h"
 #include "platform/backend/sdl/SdlPictureDecoder.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -33,12 +32,15 @@
 #include "promo/PromoAddresses.h"
 #include "scenes/PromoBuilders.h"
 #include "scenes/UiFactory.h"
-#include "support/EngineWorld.h"
+#include "support/LogCapture.h"
+#include "support/PromoServer.h"
+#include "support/game/GameWorld.h"
 
 namespace sr_test {
 
 class PromoFixture : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     ASSERT_TRUE(server.running()) << "tools/promo-server.mjs did not start";
     std::string pattern = (std::filesystem::temp_directory_path() / "sr-promo-XXXXXX").string();
@@ -51,7 +53,6 @@ class PromoFixture : public ::testing::Test {
     engine::SetUrlOpener(std::move(recorder));
     engine::WebDownloads::Install(engine.world);
     engine::InstallSdlPictureDecoder();  // as the game does: pictures are decoded in full before they are cached
-    engine::Debug::SetEcho(false);
     NewRun("");
     engine::SceneManager::RegisterScene("CrossPromoScene", [] {
       AddCrossPromoPopUp(*UiFactory::RootCanvas("Canvas", "PopUp", 0));
@@ -75,7 +76,6 @@ class PromoFixture : public ::testing::Test {
     engine::WebDownloads::CancelAll();
     engine::SetUrlOpener(nullptr);
     PromoAddresses::ResetForTests();
-    engine::Debug::SetEcho(true);
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
   }
@@ -159,7 +159,7 @@ class PromoFixture : public ::testing::Test {
   }
 
   PromoServer& server = SharedPromoServer();
-  EngineWorld engine;
+  GameWorld engine;
   std::filesystem::path folder;
   engine::RecordingUrlOpener* opened = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Texture.h"
 #include "promo/PromoImages.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -23,13 +24,12 @@ std::string PngHeader(uint32_t width, uint32_t height) {
 
 class PromoImagesTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
   }
   void TearDown() override {
     engine::Textures::SetDecoder({});
-    engine::Debug::SetEcho(true);
   }
 };
 

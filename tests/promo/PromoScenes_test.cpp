@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "net/PromoServer.h"
+#include "support/PromoServer.h"
 #include "platform/net/UrlOpener.h"
 #include "platform/net/WebRequest.h"
 #include "platform/storage/DataFolder.h"

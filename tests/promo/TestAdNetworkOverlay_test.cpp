@@ -22,8 +22,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/LogCapture.h"
+#include "support/game/GameWorld.h"
 
 using namespace engine;
 using namespace engine::ads;
@@ -46,8 +47,8 @@ class GameSide : public Behaviour {
 
 class TestAdNetworkOverlayTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     GameObject* camera = GameObject::Create("Main Camera");
     camera->tag = "MainCamera";
     camera->AddComponent<Camera>();
@@ -63,7 +64,6 @@ class TestAdNetworkOverlayTest : public ::testing::Test {
     play->AddComponent<Image>();
     play->AddComponent<Button>()->onClick.AddListener([this] { ++gamePresses; });
   }
-  void TearDown() override { Debug::SetEcho(true); }
 
   [[nodiscard]] static Text* TextAt(const std::string& path) {
     GameObject* object = GameObject::Find(path);
@@ -71,7 +71,7 @@ class TestAdNetworkOverlayTest : public ::testing::Test {
   }
   [[nodiscard]] static bool Shown(const std::string& path) { return GameObject::Find(path) != nullptr; }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   World& world = engineWorld.world;
   sr_test::InputDriver input{world};
   TestAdNetwork network{TestAdMode::Fill};

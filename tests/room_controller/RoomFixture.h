@@ -51,8 +51,9 @@
 #include "state/ItemNames.h"
 #include "state/ItemsData.h"
 #include "state/TutorialState.h"
-#include "support/EngineWorld.h"
+#include "support/LogCapture.h"
 #include "support/TriggerRecorder.h"
+#include "support/game/GameWorld.h"
 
 namespace room_test {
 
@@ -76,8 +77,8 @@ inline std::set<std::string> CatalogueAnchors(int room) {
 
 class RoomFixture : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
     engine::Settings::OpenInMemory();
     engine::Settings::SetInt("TUTORIAL", 1);  // no tutorial unless a test asks for it
@@ -87,7 +88,6 @@ class RoomFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine::ads::AdNetworks::Uninstall();
-    engine::Debug::SetEcho(true);
   }
 
   // What a test may leave out of the scene before Build.
@@ -232,7 +232,7 @@ class RoomFixture : public ::testing::Test {
     return n;
   }
 
-  sr_test::EngineWorld engine_;
+  sr_test::GameWorld engine_;
   RoomScene* scene = nullptr;
   GameTimer* timer = nullptr;
   Tutorial* tutorial = nullptr;

@@ -33,17 +33,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/RectTransform.h"
-#include "state/ToolType.h"
 #include "room/CleaningTool.h"
 #include "room/Glow.h"
 #include "room/Item.h"
 #include "room/RoomScene.h"
 #include "room/RunState.h"
 #include "state/GameData.h"
+#include "state/ToolType.h"
 #include "state/TutorialState.h"
-#include "support/EngineWorld.h"
 #include "support/InputDriver.h"
+#include "support/LogCapture.h"
 #include "support/TriggerRecorder.h"
+#include "support/game/GameWorld.h"
 
 namespace items_test {
 
@@ -77,8 +78,8 @@ struct Slot {
 
 class ItemsFixture : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
     engine::Settings::OpenInMemory();
     RunState::Reset();
@@ -110,7 +111,6 @@ class ItemsFixture : public ::testing::Test {
     sound->error = Source(soundObject, "error");
     sound->toolClick = Source(soundObject, "toolClick");
   }
-  void TearDown() override { engine::Debug::SetEcho(true); }
 
   static GameObject* Ui(const std::string& name, GameObject* parent) {
     GameObject* o = GameObject::Create(name, parent ? parent->transform() : nullptr);
@@ -232,7 +232,7 @@ class ItemsFixture : public ::testing::Test {
     return t;
   }
 
-  sr_test::EngineWorld engineWorld;
+  sr_test::GameWorld engineWorld;
   sr_test::InputDriver input{engineWorld.world};
   GameObject* cameraObject = nullptr;
   TaskRecorder* tasks = nullptr;

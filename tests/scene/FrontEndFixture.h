@@ -29,7 +29,7 @@
 #include "scenes/GameSetup.h"
 #include "scenes/RoomLayout.h"
 #include "state/GameData.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 namespace scene_test {
@@ -64,7 +64,7 @@ class FrontEndFixture : public ::testing::Test {
     engine::ads::AdNetworks::InstallTestNetworks(ads);
     RoomLayout::SetFolder(std::string(SR_SOURCE_DIR) + "/assets/layouts");
     engine::Random::Seed(7);
-    game_ = std::make_unique<sr_test::EngineWorld>();
+    game_ = std::make_unique<sr_test::GameWorld>();
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     loads_.clear();
     loadsCallback_ = engine::SceneManager::AddSceneLoadedCallback([this](const std::string& name) { ++loads_[name]; });
@@ -114,7 +114,7 @@ class FrontEndFixture : public ::testing::Test {
     return it == loads_.end() ? 0 : it->second;
   }
 
-  std::unique_ptr<sr_test::EngineWorld> game_;
+  std::unique_ptr<sr_test::GameWorld> game_;
   std::unique_ptr<sr_test::InputDriver> input_;
 
  private:

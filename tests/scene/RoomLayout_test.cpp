@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "scenes/RoomLayout.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ const std::string kGood = R"({ "room": 3, "picture": "Room3", "size": [1280, 840
   "bin": [1195, 900] })";
 
 TEST(RoomLayout, PointsLandOnTheCanvasAndBadEntriesAreLeftOut) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   std::string error;
   const std::optional<RoomLayout> layout = RoomLayout::Parse(kGood, 3, error);
   ASSERT_TRUE(layout) << error;
@@ -27,14 +27,12 @@ TEST(RoomLayout, PointsLandOnTheCanvasAndBadEntriesAreLeftOut) {
   EXPECT_EQ(layout->CanvasPoint(*layout->Anchor("E2"), 58), (engine::Vector2{-640, -362}));
   EXPECT_FALSE(layout->bin) << "a bin below the picture falls back to the corner";
   EXPECT_TRUE(engine::Debug::Contains("anchor \"A01\" left out", engine::LogLevel::Warning));
-  engine::Debug::SetEcho(true);
 }
 
 // A list of anchors past the most a room reads is cut first, so the
 // entries beyond are not looked at, nor warned about one by one.
 TEST(RoomLayout, ALongAnchorListIsCutWithOneWarning) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   std::string text = R"({ "room": 2, "picture": "Room2", "size": [1280, 840], "anchors": {)";
   for (int i = 1; i <= 100000; ++i) text += (i > 1 ? "," : "") + std::string("\"A") + std::to_string(i) + "\": [1, 1]";
   text += R"(, "bad": 1 } })";
@@ -45,7 +43,6 @@ TEST(RoomLayout, ALongAnchorListIsCutWithOneWarning) {
   EXPECT_EQ(layout->anchors.back().first, "A256");
   ASSERT_EQ(engine::Debug::Lines().size(), 1u);
   EXPECT_EQ(engine::Debug::Lines()[0].text, "RoomLayout: room 2 lists 100001 anchors; only the first 256 are read");
-  engine::Debug::SetEcho(true);
 }
 
 TEST(RoomLayout, UnusableFilesSayWhy) {

@@ -17,6 +17,7 @@
 #include "scene/RoomSceneFixture.h"
 #include "scenes/RoomSceneBuilder.h"
 #include "state/ItemNames.h"
+#include "support/LogCapture.h"
 
 namespace scene_test {
 namespace {
@@ -121,12 +122,10 @@ TEST_F(RoomSceneBuild, ItemTemplatesCarryPictureColliderAndItem) {
   ASSERT_GT(chandelier->transform()->childCount(), 0);
   EXPECT_EQ(chandelier->transform()->GetChild(0)->gameObject()->name, "Chandelier");
   EXPECT_NE(chandelier->transform()->GetChild(0)->gameObject()->GetComponent<engine::SpriteRenderer>(), nullptr);
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   EXPECT_EQ(engine::Resources::Instantiate("Items/Room9/Cup"), nullptr);
   EXPECT_EQ(engine::Resources::Instantiate("Items/Room1/../Cup"), nullptr);
   EXPECT_TRUE(engine::Debug::Contains("\"Items/Room1/../Cup\" is not Items/Room<1-8>/<name>", engine::LogLevel::Error));
-  engine::Debug::SetEcho(true);
 }
 
 TEST_F(RoomSceneBuild, HintImagesOfTheChandelierIncludeItsHalo) {

@@ -37,7 +37,7 @@
 #include "scenes/bot/BotPlanner.h"
 #include "state/GameData.h"
 #include "state/ItemsData.h"
-#include "support/EngineWorld.h"
+#include "support/game/GameWorld.h"
 #include "support/InputDriver.h"
 
 namespace scene_test {
@@ -82,7 +82,7 @@ class RoomSceneFixture : public ::testing::Test {
     engine::ads::AdNetworks::InstallTestNetworks(options.ads);
     RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);
     engine::Random::Seed(7);
-    game_ = std::make_unique<sr_test::EngineWorld>();
+    game_ = std::make_unique<sr_test::GameWorld>();
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     input_->pointerId = 1;
     GameSetup::Start("Room", options.room, false);
@@ -185,7 +185,7 @@ class RoomSceneFixture : public ::testing::Test {
     return At("ImageBG/Room" + std::to_string(RoomScene::selectedRoom) + "/" + anchor);
   }
 
-  std::unique_ptr<sr_test::EngineWorld> game_;
+  std::unique_ptr<sr_test::GameWorld> game_;
   std::unique_ptr<sr_test::InputDriver> input_;
 };
 

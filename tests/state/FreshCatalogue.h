@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "state/ItemsData.h"
+#include "support/LogCapture.h"
 
 // ActiveRoom's spare dictionary: ActiveRoom is constant-initialised, so this
 // reads it before any test can have called Init.
@@ -13,14 +14,13 @@ inline ItemDictionary* const kNoRoom = ItemsData::ActiveRoom;
 
 class FreshCatalogue : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     Reset();
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
   }
   void TearDown() override {
     Reset();
-    engine::Debug::SetEcho(true);
   }
 
   static void Reset() {

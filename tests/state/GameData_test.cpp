@@ -10,6 +10,7 @@
 #include "platform/storage/Settings.h"
 #include "state/GameData.h"
 #include "state/TutorialState.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -58,16 +59,15 @@ const ProgressFields kAtProgramStart = ProgressFields::Capture();
 // A fresh install every test: empty store, program-start fields.
 class GameDataTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     engine::Settings::OpenInMemory();
     kAtProgramStart.Restore();
-    engine::Debug::SetEcho(false);
     engine::Debug::ClearLines();
   }
   void TearDown() override {
     engine::Settings::OpenInMemory();
     kAtProgramStart.Restore();
-    engine::Debug::SetEcho(true);
   }
 };
 

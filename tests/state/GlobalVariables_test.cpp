@@ -7,18 +7,18 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/World.h"
 #include "state/GlobalVariables.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 class GlobalVariablesTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    engine::Debug::SetEcho(false);
     GlobalVariables::applicationID.clear();
     GlobalVariables::firstTimeMainScene = true;
     engine::SceneManager::RegisterScene("Map", [] { engine::GameObject::Create("MapCamera"); });
   }
-  void TearDown() override { engine::Debug::SetEcho(true); }
   engine::World world;
 };
 

@@ -11,6 +11,7 @@
 #include "state/ItemsData.h"
 
 #include "FreshCatalogue.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ TEST(ItemData, EnumerationsKeepTheirNumbers) {
 }
 
 TEST(ItemDictionary, EnumeratesInAdditionOrderAndRefusesASecondKey) {
-  engine::Debug::SetEcho(false);
-  engine::Debug::ClearLines();
+  const sr_test::LogCapture logCapture;
   ItemDictionary d;
   d.Add("Zebra", {.START_ROT = 1});
   d.Add("Apple", {.START_ROT = 2});
@@ -67,7 +67,6 @@ TEST(ItemDictionary, EnumeratesInAdditionOrderAndRefusesASecondKey) {
   EXPECT_EQ(d.Find("Apple"), apple) << "a record moved when a later entry was added";
   EXPECT_FALSE(d.Contains("apple"));
   EXPECT_EQ(d.Find("Apple*1"), nullptr);
-  engine::Debug::SetEcho(true);
 }
 
 TEST_F(ItemsDataTest, InitFillsARoomOnceAndMakesThatSameDictionaryActive) {

@@ -8,16 +8,16 @@
 #include "state/CoinPurse.h"
 #include "state/PlayPreferences.h"
 #include "state/RoomRecords.h"
+#include "support/LogCapture.h"
 
 namespace {
 
 class PlayRecords : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     engine::Settings::OpenInMemory();
-    engine::Debug::SetEcho(false);
   }
-  void TearDown() override { engine::Debug::SetEcho(true); }
 };
 
 TEST_F(PlayRecords, StarsFollowTheShareOfTheCountdownLeft) {

@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSystem.h"
+#include "support/LogCapture.h"
 
 namespace window_test {
 
@@ -79,16 +80,14 @@ inline void PushWindowEvent(Uint8 what) {
 // A test with an open SDL window showing the test art.
 class WindowTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;  // expected warnings are read from the record instead
   void SetUp() override {
     UseOffscreenUnlessTold();
-    engine::Debug::SetEcho(false);  // expected warnings are read from the record instead
-    engine::Debug::ClearLines();
     config.artFolder = TestArt();
     ASSERT_TRUE(video.Open(config)) << video.error();
   }
   void TearDown() override {
     video.Close();
-    engine::Debug::SetEcho(true);
   }
 
   // One pump handed on as the frame loop does it; what it brought.

@@ -15,6 +15,7 @@
 #include "platform/backend/sdl/SdlArtCache.h"
 #include "platform/backend/sdl/SvgSize.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -64,8 +65,8 @@ TEST(SvgSize, ReadsWidthHeightAndViewBox) {
 
 class ArtCacheTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     std::string pattern = (std::filesystem::temp_directory_path() / "sr-art-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -81,7 +82,6 @@ class ArtCacheTest : public ::testing::Test {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     std::filesystem::remove_all(folder);
-    Debug::SetEcho(true);
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(folder / (name + ".svg")) << text; }
   static std::pair<int, int> TextureSize(SDL_Texture* texture) {

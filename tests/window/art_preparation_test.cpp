@@ -15,6 +15,7 @@
 
 #include "platform/backend/sdl/SdlArtCache.h"
 #include "platform/core/Log.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -35,8 +36,8 @@ std::string Picture(int width, int height) {
 
 class ArtPreparationTest : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
-    Debug::SetEcho(false);
     Debug::ClearLines();
     std::string pattern = (std::filesystem::temp_directory_path() / "sr-prep-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -55,7 +56,6 @@ class ArtPreparationTest : public ::testing::Test {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     std::filesystem::remove_all(folder);
-    Debug::SetEcho(true);
   }
   static std::string Name(int i) { return "Art" + std::to_string(i); }
   static int Side(int i) { return 50 + 70 * i; }  // shown sizes, several buckets apart

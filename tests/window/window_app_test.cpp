@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/LogCapture.h"
 
 using namespace engine;
 
@@ -24,10 +25,10 @@ namespace {
 
 class WindowApp : public ::testing::Test {
  protected:
+  sr_test::LogCapture logCapture;
   void SetUp() override {
     window_test::UseOffscreenUnlessTold();
     setenv("SDL_AUDIODRIVER", "dummy", 0);  // a silent card: no sound system's complaints in the log
-    Debug::SetEcho(false);
     folder = std::filesystem::temp_directory_path() / ("sr_window_app_" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -46,7 +47,6 @@ class WindowApp : public ::testing::Test {
   }
   void TearDown() override {
     SetGameEntry({});
-    Debug::SetEcho(true);
     std::filesystem::remove_all(folder);
   }
 
