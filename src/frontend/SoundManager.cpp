@@ -148,6 +148,7 @@ void SoundManager::SetAllMuted(bool mute) {
 
 void SoundManager::Play_ButtonClick() { PlayEffect(buttonClick); }
 void SoundManager::Play_TaskCompleted() { PlayEffect(taskCompleted); }
+void SoundManager::Play_LastSpot() { PlayEffect(lastSpot); }
 void SoundManager::Play_Error() { PlayEffect(error); }
 void SoundManager::Play_TimeCountdown() { PlayEffect(timeCountdown); }
 

@@ -39,6 +39,7 @@ class SoundManager : public engine::Behaviour {
   engine::AudioSourceComponent* gameplayMusic = nullptr;
   engine::AudioSourceComponent* toolClick = nullptr;
   engine::AudioSourceComponent* taskCompleted = nullptr;
+  engine::AudioSourceComponent* lastSpot = nullptr;
   engine::AudioSourceComponent* error = nullptr;
   engine::AudioSourceComponent* timeCountdown = nullptr;
   engine::AudioSourceComponent* levelCleared = nullptr;
@@ -58,6 +59,7 @@ class SoundManager : public engine::Behaviour {
 
   void Play_ButtonClick();
   void Play_TaskCompleted();
+  void Play_LastSpot();
   void Play_Error();
   void Play_TimeCountdown();
   void Stop_TimeCountdown();     // also when sound is off

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "frontend/AccessibilitySettings.h"
 #include "frontend/DrawingOrder.h"
 #include "frontend/sounds/GameSounds.h"
 #include "platform/core/GameObject.h"
@@ -58,6 +59,7 @@ bool GameSetup::IsEntryScene(const std::string& scene) {
 
 void GameSetup::Start(const std::string& scene, int room, bool autoplay, bool tapsOnly) {
   Register();
+  AccessibilitySettings::ApplyTextSize();
   std::string first = scene;
   if (!IsEntryScene(first)) {
     engine::Debug::LogError("GameSetup: there is no scene \"" + first + "\" to start in; the intro runs");

@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/AccessibilityPopUp.h"
 #include "scenes/CoinPill.h"
 #include "scenes/FrontEndPanels.h"
 #include "scenes/FrontEndParts.h"
@@ -56,20 +57,21 @@ void Caption(engine::Transform* parent, const std::string& text, Vector2 anchor,
 void Toggle(engine::Transform* body, const char* name, const char* art, const char* overlay, const char* caption,
             float x, GameObject* settings, const char* message) {
   engine::Button* button =
-      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 45}, settings, message, 132);
+      FrontEndParts::RoundButton(body, name, art, {0.5f, 0.5f}, {x, 100}, settings, message, 132);
   GameObject* off = UiFactory::Stretched(button->transform(), overlay)->gameObject();
   engine::Image* mark = UiFactory::AddImage(off, "OffMark", kOffMark);
   mark->raycastTarget = false;
   mark->enabled = false;
-  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, -55}, {200, 44})->gameObject();
+  GameObject* label = UiFactory::Centred(body, std::string(name) + "Caption", {x, 0}, {200, 44})->gameObject();
   UiFactory::AddText(label, caption, 34, engine::TextAlign::MiddleCenter, RoomStyle::kInk);
 }
 
-GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera) {
+GameObject* SettingsPopUp(engine::Transform* popUps, GameObject* camera, MenuManager* menuManager) {
   const PopUpFrame popUp = PopUpFrame::Make(popUps, "PopUpSettings", kSettingsBody, "Settings");
   Toggle(popUp.body->transform(), "ButtonSound", "SoundOn", "SoundOnOff", "Sound", -120, popUp.panel, "SoundOnOff");
   Toggle(popUp.body->transform(), "ButtonMusic", "Music", "MusicOnOff", "Music", 120, popUp.panel, "MusicOnOff");
-  AddPlaySettingsRows(popUp, -100);
+  AddPlaySettingsRows(popUp, -70);
+  AddAccessibilityPopUp(popUps, popUp, menuManager, {147, -70 - kPlaySettingsRowGap});
   FrontEndParts::PopUpButton(popUp, "btnClose", "Done", 0, 220, RoomStyle::kGo, camera, "btnCloseSettingsClick");
   popUp.panel->AddComponent<SoundSettings>();
   popUp.Finish();
@@ -109,7 +111,7 @@ void HomeSceneBuilder::Build() {
 
   FrontEndParts::BlockAll(root);
   engine::Transform* popUps = PopUpFrame::PopUpsOf(*canvas);
-  home->PopUpSettings = SettingsPopUp(popUps, camera);
+  home->PopUpSettings = SettingsPopUp(popUps, camera, home->menuManager);
   home->PopUpCrossPromotion = FrontEndPanels::MoreGames(popUps, camera, "btnCloseMoreGamesClick");
   FillMoreAppsPanel(*home->PopUpCrossPromotion, root->Find("btnMoreGames")->gameObject()->GetComponent<engine::Button>());
   FrontEndPanels::Message(popUps, canvas);

@@ -6,4 +6,4 @@
 
 void AddPlaySettingsRows(const PopUpFrame& popUp, float firstY);  // the second row kPlaySettingsRowGap lower
 
-inline constexpr float kPlaySettingsRowGap = 78;
+inline constexpr float kPlaySettingsRowGap = 80;

@@ -82,6 +82,7 @@ void RoomSceneBuilder::Build() {
   BuildHud(parts);
   BuildTools(parts);
   BuildCoins(parts);
+  BuildAccessibilityAids(parts);
   BuildEffects(parts);
   BuildPopUps(parts);
   BuildResultRows(parts);

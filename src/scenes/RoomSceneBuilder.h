@@ -36,6 +36,7 @@ class RoomSceneBuilder {
   static void BuildMoreOptions(Parts& parts);
   static void BuildTools(Parts& parts);
   static void BuildCoins(Parts& parts);
+  static void BuildAccessibilityAids(Parts& parts);
   static void BuildEffects(Parts& parts);
   static void BuildPopUps(Parts& parts);
   static void BuildResultRows(Parts& parts);

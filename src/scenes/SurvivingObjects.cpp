@@ -31,6 +31,7 @@ constexpr SoundRow kSounds[] = {
     {&SoundManager::levelCleared, "LevelCleared", false},
     {&SoundManager::levelFailed, "LevelFailed", false},
     {&SoundManager::popup, "Popup", false},
+    {&SoundManager::lastSpot, "LastSpot", false},
 };
 
 GameObject* Survivor(const char* name) {

@@ -145,10 +145,11 @@ class RoomSceneFixture : public ::testing::Test {
   // Plays the room to its end with the bot's planner choosing the moves and
   // this test's finger making them; false when it stalls first.
   // byTaps: every drag is a tap that lifts the thing and a tap where it goes.
-  bool ClearRoomWithPlanner(float seconds = 240, bool byTaps = false) {
+  // leaveTasks: stops with that many tasks still to do.
+  bool ClearRoomWithPlanner(float seconds = 240, bool byTaps = false, int leaveTasks = 0) {
     BotPlanner planner;
     for (int frames = static_cast<int>(seconds / kFrame); frames > 0;) {
-      if (GameData::CompletedTasks >= GameData::TotalTasks) return true;
+      if (GameData::CompletedTasks >= GameData::TotalTasks - leaveTasks) return true;
       const BotAction action = planner.Next();
       if (action.kind == BotAction::Kind::None || RoomScene::bPause || Blocked()) {
         Wait(0.25f);

@@ -15,6 +15,7 @@ constexpr GameSounds::Effect kEffects[] = {
     {"ToolClick", Family::Play, sounds::ToolClick},         {"TaskCompleted", Family::Play, sounds::TaskCompleted},
     {"Error", Family::Play, sounds::Error},                 {"TimeCountdown", Family::Play, sounds::TimeCountdown},
     {"LevelCleared", Family::End, sounds::LevelCleared},    {"LevelFailed", Family::End, sounds::LevelFailed},
+    {"LastSpot", Family::Ui, sounds::LastSpot},
 };
 
 constexpr GameSounds::Piece kPieces[] = {{"MenuMusic", sounds::MenuMusic}, {"GameplayMusic", sounds::GameplayMusic}};

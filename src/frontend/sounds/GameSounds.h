@@ -1,6 +1,7 @@
-// GameSounds: the game's ten sounds, handed to the engine's SoundSynth by
-// name so scenes can ask for them: eight effects (ButtonClick, ToolClick,
-// TaskCompleted, Error, TimeCountdown, LevelCleared, LevelFailed, Popup) and
+// GameSounds: the game's eleven sounds, handed to the engine's SoundSynth by
+// name so scenes can ask for them: nine effects (ButtonClick, ToolClick,
+// TaskCompleted, Error, TimeCountdown, LevelCleared, LevelFailed, Popup,
+// LastSpot) and
 // two pieces of music (MenuMusic, GameplayMusic). Register is called at the
 // game's start; calling it again changes nothing.
 //

@@ -18,6 +18,7 @@ namespace sounds {
 [[nodiscard]] engine::synth::Wave LevelCleared();   // a short rising fanfare
 [[nodiscard]] engine::synth::Wave LevelFailed();    // a gentle descending phrase
 [[nodiscard]] engine::synth::Wave Popup();          // a soft whoosh
+[[nodiscard]] engine::synth::Wave LastSpot();       // a soft single ping: one of the last tasks is shown
 [[nodiscard]] engine::synth::Score MenuMusic();      // calm, for the menus: 130 s before it repeats
 [[nodiscard]] engine::synth::Score GameplayMusic();  // bouncier, for the rooms: 128 s before it repeats
 
