@@ -6,6 +6,7 @@
 # server can serve (build-web/site).
 #   scripts/web.sh            build (libraries only when missing)
 #   scripts/web.sh --serve    build, then serve the folder on localhost:8080
+#                             (precompressed, as web/serve.mjs says)
 #   scripts/web.sh --test     build, then run the headless browser test
 # SR_WEB_CACHE moves the library cache; SR_WEB_PORT the served port;
 # SR_WEB_JOBS caps the build's parallel jobs (at most 8).
@@ -33,7 +34,7 @@ apt_get() { "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
 # The native set-up first: the art extraction and the icon set come from it.
 SR_BUILD_DIR=${SR_BUILD_DIR:-build} scripts/setup.sh >/dev/null
 
-packages=(emscripten dpkg-dev tcl gzip python3 nlohmann-json3-dev fonts-comfortaa)
+packages=(emscripten dpkg-dev tcl gzip brotli librsvg2-bin python3 nlohmann-json3-dev fonts-comfortaa)
 [ "$mode" = test ] && packages+=(chromium)
 missing=()
 for p in "${packages[@]}"; do
@@ -167,15 +168,15 @@ if [ ! -f "$web_build/CMakeCache.txt" ]; then
 fi
 say "building the game"
 cmake --build "$web_build" -j"$jobs" --target sparkle-rooms
-rm -rf "$site" && mkdir -p "$site"
-cp "$web_build"/src/sparkle-rooms.{js,wasm,data} web/index.html web/shell.js "$site/"
-say "the page is in $site ($(du -sh "$site" | cut -f1))"
+scripts/web-site.sh "$web_build" "$site"
+sizes() { cat "$site"/sparkle-rooms.*."$1" | wc -c; }
+say "the page is in $site: $(( ($(sizes js) + $(sizes wasm) + $(sizes data)) / 1024 )) KiB to load," \
+  "$(( ($(sizes js.br) + $(sizes wasm.br) + $(sizes data.br)) / 1024 )) KiB as brotli"
 
 case $mode in
   serve)
     port=${SR_WEB_PORT:-8080}
-    say "serving http://localhost:$port/ (Ctrl-C stops)"
-    exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+    exec node web/serve.mjs "$site" --port "$port"
     ;;
   test)
     # The browser driver needs the fetch that emcc's tools had switched off.

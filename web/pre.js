@@ -37,3 +37,33 @@ Module.sparklePersist = function () {
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden' && runtimeInitialized) Module.sparklePersist();
 });
+
+// A quiet screen costs nothing: when the game needs no frame for a while
+// (its host asks, after each frame), the frame callback stops until the
+// next due time or until something happens that the game must see: input,
+// a new size or orientation, the page hidden or shown, full screen, the
+// back gesture, the cover, or the sound starting or stopping. Downloads
+// keep the frames running while they are under way, so they need no wake.
+var sparkleResting = false;
+var sparkleWakeTimer = null;
+Module.sparkleRest = function (seconds) {  // seconds < 0: until something happens
+  Browser.mainLoop.pause();
+  sparkleResting = true;
+  if (seconds >= 0) sparkleWakeTimer = setTimeout(Module.sparkleWake, seconds * 1000);
+};
+Module.sparkleWake = function () {
+  if (!sparkleResting) return;
+  sparkleResting = false;
+  clearTimeout(sparkleWakeTimer);
+  sparkleWakeTimer = null;
+  Browser.mainLoop.resume();
+};
+Module.sparkleResting = function () { return sparkleResting; };
+['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'touchstart', 'touchmove', 'touchend', 'touchcancel',
+ 'mousedown', 'mousemove', 'mouseup', 'wheel', 'keydown', 'keyup', 'resize', 'orientationchange', 'focus', 'blur',
+ 'popstate'].forEach(function (name) {
+  window.addEventListener(name, function () { Module.sparkleWake(); }, { capture: true, passive: true });
+});
+['visibilitychange', 'fullscreenchange', 'webkitfullscreenchange'].forEach(function (name) {
+  document.addEventListener(name, function () { Module.sparkleWake(); });
+});

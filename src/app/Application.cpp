@@ -150,6 +150,12 @@ class GameRun {
     return !end_;
   }
 
+  // Art still to make in spare time keeps the frames coming.
+  [[nodiscard]] std::optional<FrameRest> Rest() {
+    if (end_ || video_.hasSpareTimeWork()) return std::nullopt;
+    return loop_->Rest();
+  }
+
   int Finish() {
     world_->SendApplicationQuit();
     WebDownloads::CancelAll();
@@ -304,7 +310,9 @@ int RunApplication(const Options& options) {
   }
   StartupTrace::Mark("data folder and settings");
   run->game = std::make_unique<GameRun>(run->options, *video, config);
-  return HostFrames([run] { return run->game->Frame(); }, [run] { return run->Finish(); }).value_or(0);
+  return HostFrames([run] { return run->game->Frame(); }, [run] { return run->game->Rest(); },
+                    [run] { return run->Finish(); })
+      .value_or(0);
 }
 
 }  // namespace engine

@@ -31,8 +31,8 @@ void HandOn(const PlatformEvents& events, World& world, const void* window) {
 FrameLoop::FrameLoop(World& world, VideoBackend& video, AudioDevice& audio, FrameLoopSettings settings)
     : world_(world), video_(video), audio_(audio), settings_(std::move(settings)) {}
 
-std::optional<double> FrameLoop::SleepWhileIdle() {
-  if (!video_.CanWaitForEvents() || world_.HoldsApplicationPause(&video_)) return std::nullopt;
+std::optional<FrameRest> FrameLoop::IdleSpan() const {
+  if (world_.HoldsApplicationPause(&video_)) return std::nullopt;
   const NextStep due = world_.NextStepDue();
   if (due.now()) return std::nullopt;
   std::optional<double> wait = due.SecondsFromNow();
@@ -44,7 +44,21 @@ std::optional<double> FrameLoop::SleepWhileIdle() {
   if (settings_.stopAt) mark(*settings_.stopAt);
   if (!settings_.screenshot.empty()) mark(settings_.screenshotAt);
   if (wait && *wait < VideoBackend::kFixedStep) return std::nullopt;  // due within a frame: tick
-  return video_.WaitForEvent(wait);
+  return FrameRest{wait};
+}
+
+std::optional<double> FrameLoop::SleepWhileIdle() {
+  if (std::exchange(rested_, false)) return video_.WaitForEvent(0.0);  // the host has slept already
+  if (!video_.CanWaitForEvents()) return std::nullopt;
+  const std::optional<FrameRest> rest = IdleSpan();
+  if (!rest) return std::nullopt;
+  return video_.WaitForEvent(rest->seconds);
+}
+
+std::optional<FrameRest> FrameLoop::Rest() {
+  std::optional<FrameRest> rest = IdleSpan();
+  rested_ = rest.has_value();
+  return rest;
 }
 
 std::optional<LoopEnd> FrameLoop::Frame() {

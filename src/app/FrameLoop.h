@@ -19,7 +19,10 @@
 // run (World::PassIdleTime, and the audio device), and one ordinary frame of
 // at most 1/60 s follows: nothing moved meanwhile, so stepping over the gap
 // at once is the same, and no per-frame integrator ever sees the gap as its
-// delta time. Headless runs and a browser tick every frame.
+// delta time. Headless runs tick every frame. A browser cannot sleep inside
+// a frame: its host asks Rest after each frame and, while the answer holds,
+// calls no frame (the page's frame callback stops) until the time given or
+// an event; the frame that follows takes the rest as the time slept.
 #pragma once
 #include <filesystem>
 #include <optional>
@@ -45,11 +48,21 @@ struct FrameLoopSettings {
 
 enum class LoopEnd { Quit, TimeUp, ScreenshotWritten, ScreenshotFailed };
 
+// How long the loop may go without a frame: until `seconds` from now, or,
+// with none, until an event.
+struct FrameRest {
+  std::optional<double> seconds;
+};
+
 class FrameLoop {
  public:
   FrameLoop(World& world, VideoBackend& video, AudioDevice& audio, FrameLoopSettings settings);
   // One frame; how the loop ended once it has, else none.
   std::optional<LoopEnd> Frame();
+  // For a host that cannot block: whether the loop may rest before its next
+  // frame, and for how long; none when a frame is due. Once it has answered
+  // a rest, the next Frame passes the time since the last frame as slept.
+  [[nodiscard]] std::optional<FrameRest> Rest();
 
  private:
   World& world_;
@@ -57,6 +70,10 @@ class FrameLoop {
   AudioDevice& audio_;
   FrameLoopSettings settings_;
 
+  bool rested_ = false;  // the host rested since the last frame (Rest)
+
+  // How long nothing needs a frame, none when one is due within a frame.
+  [[nodiscard]] std::optional<FrameRest> IdleSpan() const;
   // Sleeps while nothing needs a frame; the seconds since the last frame
   // began when it slept, else none (the frame is paced by WaitFrame).
   std::optional<double> SleepWhileIdle();

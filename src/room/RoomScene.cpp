@@ -130,12 +130,30 @@ bool RoomScene::RoomPictureOffset(int room, float& y) {
 
 void RoomScene::Awake() {
   bTaskAnim = false;
-  const float f = ScreenFitFactor(engine::Screen::width(), engine::Screen::height());
+  if (!LevelBg || !LevelBg->transform()->parent())
+    Debug::LogError("RoomScene: no room picture container to fit to the screen");
+  if (!HintBg) Debug::LogError("RoomScene: no hint layer to fit to the screen");
+  FitToScreen();
+}
+
+// A phone turned, a window resized: the fit is the one a fresh start at the
+// new size makes, never one carried over from the old shape.
+void RoomScene::Update() {
+  if (engine::Screen::width() != fittedWidth_ || engine::Screen::height() != fittedHeight_) FitToScreen();
+}
+
+// The resize that changes the size wakes the frame that refits.
+engine::NextStep RoomScene::NextUpdateDue() const { return engine::NextStep::UntilEvent(); }
+
+void RoomScene::FitToScreen() {
+  fittedWidth_ = engine::Screen::width();
+  fittedHeight_ = engine::Screen::height();
+  const float f = ScreenFitFactor(fittedWidth_, fittedHeight_);
   const Vector3 scale{f, f, f};
   if (LevelBg && LevelBg->transform()->parent()) LevelBg->transform()->parent()->SetLocalScale(scale);
-  else Debug::LogError("RoomScene: no room picture container to fit to the screen");
   if (HintBg) HintBg->transform()->SetLocalScale(scale);
-  else Debug::LogError("RoomScene: no hint layer to fit to the screen");
+  // The bin stands on the picture, which is fitted about the middle.
+  if (binOnPicture) binOnPicture->SetAnchoredPosition(binPicturePoint * f);
 }
 
 void RoomScene::Start() {

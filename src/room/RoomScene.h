@@ -35,6 +35,7 @@ class Animator;
 class Button;
 class CanvasGroup;
 class Image;
+class RectTransform;
 class SpriteRenderer;
 class Text;
 }  // namespace engine
@@ -81,6 +82,10 @@ class RoomScene : public engine::Behaviour {
   engine::Sprite hintVideoBadge;                         // badge while a video buys the next hint
   engine::Button* btnHintsLeft = nullptr;
   ParticlesController* psController = nullptr;
+  // The bin when it stands on the room picture, and its place on the
+  // picture (canvas units from the middle, before the picture's fit).
+  engine::RectTransform* binOnPicture = nullptr;
+  engine::Vector2 binPicturePoint{};
   ClearResultView* levelCompletedResult = nullptr;      // stars, time and best on PopUpLevelCompleted
   ClearResultView* winResult = nullptr;                  // the same on PopUpWIN
   engine::Button* btnBuyHint = nullptr;                  // a hint for coins, shown once the free ones are gone
@@ -97,8 +102,10 @@ class RoomScene : public engine::Behaviour {
 
   RoomScene();
 
-  void Awake() override;  // screen fit
-  void Start() override;  // the set-up
+  void Awake() override;   // screen fit
+  void Start() override;   // the set-up
+  void Update() override;  // a new screen size: the fit a fresh start at that size would have
+  [[nodiscard]] engine::NextStep NextUpdateDue() const override;
 
   // The room picture's fit factor for a screen of width x height pixels.
   [[nodiscard]] static float ScreenFitFactor(int width, int height);
@@ -182,4 +189,7 @@ class RoomScene : public engine::Behaviour {
   static void PlayClick();
   void RequestVideo();  // asks the ads manager, which answers by message
   void LoadSceneAfterAd(const std::string& scene, bool stopTimer);
+  void FitToScreen();   // the picture, the hint layer and the bin, for the screen as it is now
+
+  int fittedWidth_ = 0, fittedHeight_ = 0;  // the screen FitToScreen last fitted
 };

@@ -5,6 +5,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/SpriteCatalog.h"
 #include "platform/ui/Canvas.h"
+#include "room/RoomScene.h"
 #include "scenes/FrontEndParts.h"
 #include "scenes/RoomLayout.h"
 #include "state/RoomChoice.h"
@@ -31,10 +32,11 @@ std::vector<engine::ArtRequest> RoomArtPlan::For(int room) {
   if (room < 1 || room > kRooms) return {};
   const std::string path = "BGCompressed/Room" + std::to_string(room);
   if (!engine::SpriteCatalog::Contains(path)) return {};
-  // The picture's rect is the layout's size, as the builder lays it out.
+  // The picture's rect is the layout's size, as the builder lays it out,
+  // in a container the room scales by its fit to the screen.
   const std::optional<RoomLayout> layout = RoomLayout::Load(room);
   const engine::Vector2 size = layout ? layout->size : engine::Vector2{1280, 840};
-  const float pixels = PixelsPerCanvasUnit();
+  const float pixels = PixelsPerCanvasUnit() * RoomScene::ScreenFitFactor(engine::Screen::width(), engine::Screen::height());
   return {{engine::SpriteCatalog::Load(path).art, size.x * pixels, size.y * pixels}};
 }
 

@@ -159,14 +159,19 @@ void RoomSceneBuilder::BuildTools(Parts& parts) {
   glow->AddComponent<Glow>();
 
   Vector2 binAnchor = kBottomRight, binOffset = kBinFromCorner;
-  if (parts.layout && parts.layout->bin) {
+  const bool onPicture = parts.layout && parts.layout->bin;
+  if (onPicture) {
     // The room fits its picture to the screen by this factor about the
-    // middle; the bin stands on the picture, so it takes the same factor.
+    // middle; the bin stands on the picture, so it takes the same factor
+    // (and the room refits it with the picture when the screen changes).
     const float fit = RoomScene::ScreenFitFactor(engine::Screen::width(), engine::Screen::height());
     binAnchor = {0.5f, 0.5f};
-    binOffset = parts.layout->CanvasPoint(*parts.layout->bin, parts.pictureOffset) * fit;
+    parts.roomScene->binPicturePoint = parts.layout->CanvasPoint(*parts.layout->bin, parts.pictureOffset);
+    binOffset = parts.roomScene->binPicturePoint * fit;
   }
-  GameObject* bin = UiFactory::Pinned(root, "Bin", binAnchor, binOffset, {kBinSize, kBinSize})->gameObject();
+  engine::RectTransform* binRect = UiFactory::Pinned(root, "Bin", binAnchor, binOffset, {kBinSize, kBinSize});
+  if (onPicture) parts.roomScene->binOnPicture = binRect;
+  GameObject* bin = binRect->gameObject();
   UiFactory::AddImage(bin, "Bin")->raycastTarget = false;  // items are dropped on it, not pressed
   bin->layer = engine::Layers::Define("Trash");
   bin->AddComponent<engine::CircleCollider2D>()->radius = kBinSize * 0.5f;

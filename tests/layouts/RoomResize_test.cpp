@@ -3,6 +3,7 @@
 // and to 16:9, 4:3 and 21:9, leaves the item on its start anchor, the tool in
 // its slot and the drag inside the HUD's limits where they are now, and the
 // room can still be cleared. Everything goes in through the real input path.
+// A turn of a phone fits the room as a fresh start at the new shape does.
 #include "platform/core/Screen.h"
 #include "scene/RoomSceneFixture.h"
 
@@ -121,6 +122,65 @@ TEST_P(RoomResize, ToolsInterruptedOnTheirWayHomeLandInTheirSlotsAndTheRoomCanBe
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, RoomResize, ::testing::ValuesIn(kRefits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Turning a phone or reshaping a window fits the room exactly as a fresh
+// start at the new size does: the picture, the things on it, the hint layer
+// and the bin standing on the picture.
+struct Turn {
+  const char* name;
+  ScreenSize from, to;
+};
+constexpr Turn kTurns[] = {
+    {"PhonePortraitToLandscape", {1170, 2532}, {2532, 1170}},
+    {"PhoneLandscapeToPortrait", {2532, 1170}, {1170, 2532}},
+    {"FourThreeToUltraWide", {1024, 768}, {1680, 720}},
+};
+
+void PrintTo(const Turn& turn, std::ostream* out) { *out << turn.name; }
+
+struct Fit {
+  Vector3 item, endAnchor, bin, hintScale;
+};
+
+class RoomTurn : public RoomSceneFixture, public ::testing::WithParamInterface<Turn> {
+ protected:
+  void StartAt(ScreenSize size) {
+    RoomOptions options;
+    options.screenWidth = size.width;
+    options.screenHeight = size.height;
+    Start(options);
+  }
+  // The hint layer is switched off while no hint shows.
+  static GameObject* HintLayer() {
+    const std::vector<GameObject*> found = GameObject::FindAllByName("HelpImageBG");
+    return found.empty() ? nullptr : found.front();
+  }
+  Fit Measure() {
+    input_->step();  // the layout pass places the canvases for the screen
+    EXPECT_NE(HintLayer(), nullptr);
+    if (!HintLayer()) return {};
+    return {At(OnAnchor("A10")), Anchor("E6"), At("Canvas/Bin"), HintLayer()->transform()->lossyScale()};
+  }
+};
+
+TEST_P(RoomTurn, RefitsToWhatAFreshStartAtTheNewSizeGives) {
+  StartAt(GetParam().to);
+  const Fit fresh = Measure();
+  game_.reset();
+  StartAt(GetParam().from);
+  const Fit before = Measure();
+  engine::Screen::SetSize(GetParam().to.width, GetParam().to.height, 1);
+  input_->step();
+  const Fit turned = Measure();
+  EXPECT_GT(Distance(before.bin, fresh.bin), 0.05f) << "the two sizes fit the room differently";
+  EXPECT_NEAR(Distance(turned.item, fresh.item), 0.0f, kNear);
+  EXPECT_NEAR(Distance(turned.endAnchor, fresh.endAnchor), 0.0f, kNear);
+  EXPECT_NEAR(Distance(turned.bin, fresh.bin), 0.0f, kNear);
+  EXPECT_NEAR(Distance(turned.hintScale, fresh.hintScale), 0.0f, kNear);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, RoomTurn, ::testing::ValuesIn(kTurns),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

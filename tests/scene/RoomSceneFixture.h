@@ -21,6 +21,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
+#include "platform/core/Screen.h"
 #include "platform/input/CameraView.h"
 #include "platform/input/Input.h"
 #include "platform/storage/Settings.h"
@@ -54,6 +55,7 @@ struct RoomOptions {
   bool tapToPlace = false;  // the stored "TapToPlace" switch
   engine::ads::TestAdMode ads = engine::ads::TestAdMode::Fill;
   std::filesystem::path layouts{};  // empty: the repository's room layouts
+  int screenWidth = 1280, screenHeight = 720;  // the screen the room is built on
 };
 
 class RoomSceneFixture : public ::testing::Test {
@@ -83,6 +85,7 @@ class RoomSceneFixture : public ::testing::Test {
     RoomLayout::SetFolder(options.layouts.empty() ? std::filesystem::path(SR_SOURCE_DIR) / "assets" / "layouts" : options.layouts);
     engine::Random::Seed(7);
     game_ = std::make_unique<sr_test::GameWorld>();
+    engine::Screen::SetSize(options.screenWidth, options.screenHeight, 1.0f);
     input_ = std::make_unique<sr_test::InputDriver>(game_->world);
     input_->pointerId = 1;
     GameSetup::Start("Room", options.room, false);

@@ -3,7 +3,9 @@
 
 namespace engine {
 
-std::optional<int> HostFrames(std::function<bool()> frame, std::function<int()> finish) {
+// Its frames sleep by themselves while nothing is due (FrameLoop).
+std::optional<int> HostFrames(std::function<bool()> frame, std::function<std::optional<FrameRest>()> /*rest*/,
+                              std::function<int()> finish) {
   while (frame()) {
   }
   return finish();

@@ -10,6 +10,8 @@
 #include "platform/ads/TestAdNetworkScreen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "scenes/bot/BotPointer.h"
 
@@ -56,6 +58,17 @@ class PageStrokeOutlet final : public BotStrokeOutlet {
 
 PageStrokeOutlet g_outlet;
 int g_canGoBack = -1;  // as last told to the page; -1: not yet
+const char g_cover = 0;  // the cover's hold on the application pause
+
+// The pause is taken before a frame and given back after one, so the frame
+// that ends a covered rest passes its time with the clock still held.
+void HoldForCover(bool hold) {
+  if (!World::HasCurrent()) return;
+  World& world = World::Current();
+  if (world.HoldsApplicationPause(&g_cover) == hold) return;
+  world.HoldApplicationPause(&g_cover, hold);
+  Debug::Log(hold ? "App: paused under the page's portrait cover" : "App: the portrait cover is gone; playing on");
+}
 
 // Anything but the home screen's own "quit?" entry: a pop-up, the map, a
 // room, or an advert, which takes the back key itself.
@@ -82,9 +95,14 @@ void BeforeFrame() {
     return n;
   });
   for (int i = 0; i < backs; ++i) Input::QueueEvent(InputEvent::KeyPress(Key::Escape));
+  if (PageCovered()) HoldForCover(true);
 }
 
+bool PageCovered() { return EM_ASM_INT({ return window.sparkle && window.sparkle.covered ? 1 : 0; }) != 0; }
+
 void AfterFrame() {
+  if (!PageCovered()) HoldForCover(false);
+  EM_ASM({ if (window.sparkle) window.sparkle.gameTime = $0; }, Time::time());
   const int can = CanGoBack() ? 1 : 0;
   if (can == g_canGoBack) return;
   g_canGoBack = can;

@@ -2,7 +2,10 @@
 // returns while the frames go on (the runtime stays alive), so the run's
 // state lives in the callbacks. Settings are copied to the browser's
 // persistent storage after each save; the page's own signals (PageBridge)
-// go across around each frame.
+// go across around each frame. While the game needs no frame the callback
+// stops (web/pre.js wakes it on the next due time or anything the game
+// must see), so a quiet screen costs the page nothing; under the page's
+// portrait cover it stops until the cover goes.
 #include <emscripten.h>
 
 #include <cstdio>
@@ -23,8 +26,12 @@ namespace {
 
 struct Frames {
   std::function<bool()> frame;
+  std::function<std::optional<FrameRest>()> rest;
   std::function<int()> finish;
 };
+
+// seconds < 0: until the page wakes the frames itself.
+void RestFrames(double seconds) { EM_ASM({ Module.sparkleRest($0); }, seconds); }
 
 void PersistStorage() {
   // shell.js owns the mount; it logs a failed copy itself.
@@ -36,7 +43,12 @@ void OneFrame(void* argument) {
   web::BeforeFrame();
   const bool more = frames->frame();
   web::AfterFrame();
-  if (more) return;
+  if (more) {
+    const std::optional<FrameRest> rest = frames->rest();
+    if (web::PageCovered()) RestFrames(-1);
+    else if (rest) RestFrames(rest->seconds.value_or(-1));
+    return;
+  }
   emscripten_cancel_main_loop();
   const int code = frames->finish();
   PersistStorage();
@@ -48,10 +60,11 @@ void OneFrame(void* argument) {
 
 }  // namespace
 
-std::optional<int> HostFrames(std::function<bool()> frame, std::function<int()> finish) {
+std::optional<int> HostFrames(std::function<bool()> frame, std::function<std::optional<FrameRest>()> rest,
+                              std::function<int()> finish) {
   Settings::SetSavedListener(PersistStorage);
   web::InstallPageBridge();
-  auto* frames = new Frames{std::move(frame), std::move(finish)};
+  auto* frames = new Frames{std::move(frame), std::move(rest), std::move(finish)};
   // 0 fps: the browser's own refresh; no simulated infinite loop, so main returns.
   emscripten_set_main_loop_arg(OneFrame, frames, 0, 0);
   return std::nullopt;

@@ -31,6 +31,9 @@ class ArtBackend {
   // Makes art ready at the sizes it will be drawn, before its first frame
   // and off the main thread where it can; later frames make the textures.
   virtual void PrepareAhead(const std::vector<ArtRequest>& requests) { (void)requests; }
+  // Whether art waits to be made in spare time (PrepareInBackground,
+  // PrepareAhead): a host that rests between frames keeps them coming.
+  [[nodiscard]] virtual bool hasSpareTimeWork() const { return false; }
   // Decodes a picture file (PNG, JPEG) into a texture drawn under the art
   // name key; its pixel size, or nullopt and a log line.
   virtual std::optional<PixelSize> LoadTextureFromFile(const std::string& key, const std::filesystem::path& file) = 0;

@@ -54,7 +54,8 @@ class WindowBackend {
   // In place of WaitFrame while nothing needs a frame: sleeps until an event
   // is queued or `seconds` have passed since the previous frame began (none:
   // until an event), but never ends that frame sooner than WaitFrame would.
-  // Returns the real seconds since the previous frame began, unclamped.
+  // Returns the real seconds since the previous frame began, unclamped. In a
+  // browser it returns at once: the page rested between frames instead.
   virtual double WaitForEvent(std::optional<double> seconds) {
     (void)seconds;
     return WaitFrame();

@@ -39,7 +39,14 @@ class PictureWorker {
     Work(*job);
 #else
     {
-      const std::lock_guard<std::mutex> lock(mutex_);
+      std::unique_lock<std::mutex> lock(mutex_);
+      // The byte checks alone take a moment: done here, so that a run
+      // without a decoder (headless tests) stays the same frame for frame.
+      if (!decoder_) {
+        lock.unlock();
+        Work(*job);
+        return;
+      }
       queue_.push_back(job);
       if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }

@@ -15,7 +15,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // A byte at a time, the JPEG reader takes as much as it is given; handing
-// it little at once lets the budget be looked at often.
+// it little at once lets the budget be looked at often. PNG readers get
+// whole reads: the browser build's reader takes a short read of a chunk for
+// the end of the data.
 constexpr size_t kMostBytesPerRead = 512;
 
 struct Source {
@@ -24,6 +26,7 @@ struct Source {
   Clock::time_point deadline;
   bool readPastEnd = false;
   bool outOfTime = false;
+  bool shortReads = false;  // at most kMostBytesPerRead bytes a read
 };
 
 Source& SourceOf(SDL_RWops* stream) { return *static_cast<Source*>(stream->hidden.unknown.data1); }
@@ -51,7 +54,7 @@ size_t Read(SDL_RWops* stream, void* into, size_t size, size_t count) {
   if (size == 1 ? left == 0 : size * count > left) source.readPastEnd = true;
   if (Clock::now() > source.deadline) source.outOfTime = true;
   size_t objects = source.outOfTime ? 0 : std::min(count, left / size);
-  if (size == 1) objects = std::min(objects, kMostBytesPerRead);
+  if (size == 1 && source.shortReads) objects = std::min(objects, kMostBytesPerRead);
   std::memcpy(into, source.bytes.data() + source.at, size * objects);
   std::memset(static_cast<char*>(into) + size * objects, 0, size * (count - objects));
   source.at += size * objects;
@@ -100,6 +103,7 @@ DecodedPicture DecodePictureInFull(std::string_view bytes, double budgetSeconds)
   if (!png && !jpeg) return refused("is not a PNG or JPEG");
   Source source{bytes, 0,
                 Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(budgetSeconds))};
+  source.shortReads = jpeg;
   SDL_RWops* stream = SDL_AllocRW();
   if (stream == nullptr) return refused(std::string("could not be read (") + SDL_GetError() + ")");
   stream->type = SDL_RWOPS_UNKNOWN;

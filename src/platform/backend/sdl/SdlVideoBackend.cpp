@@ -223,6 +223,14 @@ double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
   const auto elapsed = [&] {
     return lastFrame_ == 0 ? 0.0 : static_cast<double>(SDL_GetPerformanceCounter() - lastFrame_) / frequency;
   };
+#if defined(__EMSCRIPTEN__)
+  // A page cannot sleep inside a frame: its host has already rested between
+  // frames, with the frame callback stopped, and only the time is left to tell.
+  (void)seconds;
+  const double rested = lastFrame_ == 0 ? kFixedStep : elapsed();
+  lastFrame_ = SDL_GetPerformanceCounter();
+  return rested;
+#else
   // Art still to prepare is the idle time's first use, a picture at a time,
   // while no event has come and the wake-up is not near.
   const auto eventCame = [] {
@@ -248,6 +256,11 @@ double SdlVideoBackend::WaitForEvent(std::optional<double> seconds) {
   const double gap = lastFrame_ == 0 ? kFixedStep : static_cast<double>(now - lastFrame_) / frequency;
   lastFrame_ = now;
   return gap;
+#endif
+}
+
+bool SdlVideoBackend::hasSpareTimeWork() const {
+  return renderer_ != nullptr && (art_.preparing() || backgroundNext_ < background_.size());
 }
 
 PlatformEvents SdlVideoBackend::PumpEvents() {

@@ -42,6 +42,7 @@ class SdlVideoBackend final : public VideoBackend {
   float WaitFrame() override;
   [[nodiscard]] bool CanWaitForEvents() const override;
   double WaitForEvent(std::optional<double> seconds) override;
+  [[nodiscard]] bool hasSpareTimeWork() const override;
   [[nodiscard]] PlatformEvents PumpEvents() override;
   void Present(const DrawList& list) override;
   [[nodiscard]] std::optional<CapturedImage> Capture(const DrawList& list, int width, int height) override;

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/NextStep.h"
 #include "platform/core/World.h"
 #include "platform/net/WebRequest.h"
 
@@ -156,7 +157,11 @@ void WebDownloads::Poll() {
   }
 }
 
-void WebDownloads::Install(World& world) { world.AddSystem(Phase::Input, &WebDownloads::Poll); }
+// While transfers run their answers are looked for every frame, so the
+// page's frames never rest on one; with none running Poll needs no frame.
+void WebDownloads::Install(World& world) {
+  world.AddSystem(Phase::Input, &WebDownloads::Poll, [] { return Pending() > 0 ? NextStep::Now() : NextStep::UntilEvent(); });
+}
 
 std::size_t WebDownloads::Pending() { return Transfers().size(); }
 
