@@ -108,8 +108,9 @@ TEST_F(PromoScenes, TheHomeScreenShowsThePromotionAndFillsItsPageWithoutATap) {
 
   engine::SceneManager::LoadScene("Map");
   ASSERT_TRUE(WaitForScene("Map"));
-  Wait(0.2f);
-  EXPECT_EQ(ListedEntries(), 5);  // from the store, no download
+  // From the store, no download; each stored icon is decoded on the picture
+  // worker, which runs on the wall clock, not the game's.
+  EXPECT_TRUE(sr_test::PumpUntil(game_->world, [] { return ListedEntries() == 5; }, 10)) << ListedEntries();
   EXPECT_EQ(Find("Canvas/CrossPromoCanvas"), nullptr);
   EXPECT_EQ(engine::WebDownloads::Pending(), 0u);
 }
@@ -130,8 +131,7 @@ TEST_F(PromoScenes, TheMoreGamesPanelOpenedAfterTheListFilledShowsEveryEntryInIt
 
   engine::SceneManager::LoadScene("Map");
   ASSERT_TRUE(WaitForScene("Map"));
-  Wait(0.2f);
-  EXPECT_EQ(ListedEntries(), 5);
+  ASSERT_TRUE(sr_test::PumpUntil(game_->world, [] { return ListedEntries() == 5; }, 10)) << ListedEntries();
   Tap("Canvas/btnMoreGames");
   Wait(0.6f);
   ExpectListLaidOut(5);

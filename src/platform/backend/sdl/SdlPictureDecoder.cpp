@@ -85,9 +85,18 @@ DecodedPicture PixelsOf(SDL_Surface* surface) {
   return picture;
 }
 
+// The image library keeps its error text per thread, made on first use; a
+// thread it did not start itself never hands that back, so the decoding
+// thread gives it back when it ends.
+struct ImageLibraryThreadState {
+  ~ImageLibraryThreadState() { SDL_TLSCleanup(); }
+};
+
 }  // namespace
 
 DecodedPicture DecodePictureInFull(std::string_view bytes, double budgetSeconds) {
+  static thread_local ImageLibraryThreadState threadState;
+  (void)threadState;
   const auto refused = [](std::string why) { return DecodedPicture{std::move(why), {}, {}}; };
   const bool png = bytes.substr(0, 4) == "\x89PNG";
   const bool jpeg = bytes.substr(0, 2) == "\xFF\xD8";
