@@ -3,26 +3,10 @@
 #include <string>
 
 #include "frontend/MenuManager.h"
-#include "frontend/SoundManager.h"
+#include "frontend/SettingsSwitch.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "state/AccessibilityOptions.h"
-
-namespace {
-
-constexpr engine::Color kOnPlate{0.22f, 0.68f, 0.36f, 1};
-constexpr engine::Color kOffPlate{0.55f, 0.52f, 0.62f, 1};
-
-void ShowSwitch(engine::Text* caption, engine::Image* plate, const std::string& name, bool on) {
-  if (caption) caption->text = name + (on ? ": On" : ": Off");
-  if (plate) plate->color = on ? kOnPlate : kOffPlate;
-}
-
-void PlayClick() {
-  if (SoundManager* sound = SoundManager::Instance()) sound->Play_ButtonClick();
-}
-
-}  // namespace
 
 AccessibilitySettings::AccessibilitySettings() {
   OnMessage("btnAccessibilityClick", &AccessibilitySettings::btnAccessibilityClick);
@@ -33,30 +17,30 @@ AccessibilitySettings::AccessibilitySettings() {
 }
 
 void AccessibilitySettings::btnAccessibilityClick() {
-  PlayClick();
+  PlaySettingsClick();
   Show();
   MenuManager::ShowPopUpThrough(menuManager, popUp, "AccessibilitySettings");
 }
 
 void AccessibilitySettings::btnCloseAccessibilityClick() {
-  PlayClick();
+  PlaySettingsClick();
   MenuManager::ClosePopUpThrough(menuManager, popUp, "AccessibilitySettings");
 }
 
 void AccessibilitySettings::LastSpotOnOff() {
-  PlayClick();
+  PlaySettingsClick();
   AccessibilityOptions::SetLastSpot(!AccessibilityOptions::LastSpot());
   Show();
 }
 
 void AccessibilitySettings::OutlinesOnOff() {
-  PlayClick();
+  PlaySettingsClick();
   AccessibilityOptions::SetOutlines(!AccessibilityOptions::Outlines());
   Show();
 }
 
 void AccessibilitySettings::NextTextSize() {
-  PlayClick();
+  PlaySettingsClick();
   AccessibilityOptions::SetTextSize(AccessibilityOptions::NextTextSize(AccessibilityOptions::TextSize()));
   ApplyTextSize();
   Show();
@@ -67,7 +51,7 @@ void AccessibilitySettings::ApplyTextSize() {
 }
 
 void AccessibilitySettings::Show() {
-  ShowSwitch(lastSpotCaption, lastSpotPlate, "Show the last spot", AccessibilityOptions::LastSpot());
-  ShowSwitch(outlinesCaption, outlinesPlate, "Outlines on what is left", AccessibilityOptions::Outlines());
+  ShowSettingsSwitch(lastSpotCaption, lastSpotPlate, "Show the last spot", AccessibilityOptions::LastSpot());
+  ShowSettingsSwitch(outlinesCaption, outlinesPlate, "Outlines on what is left", AccessibilityOptions::Outlines());
   if (textSizeCaption) textSizeCaption->text = "Text size: " + std::to_string(AccessibilityOptions::TextSize()) + " %";
 }
